@@ -1,0 +1,5 @@
+#include "kalvrin/kalvrin.h"
+
+int main() {
+  QUIT(_OK, "ok!");
+}

@@ -1,0 +1,104 @@
+// How a run ends outside the verdicts: the process's exit, run-time errors (a failed range
+// check, a trapped real overflow) and the keyboard break.
+#include <signal.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "kalvrin/checked.h"
+#include "kalvrin/platform/internal.h"
+#include "kalvrin/platform/platform.h"
+
+// Where the executable is loaded: locations are reported relative to it, so that the same
+// fault gives the same location from run to run.
+extern "C" const char __ehdr_start[];  // NOLINT(bugprone-reserved-identifier)
+
+namespace kalvrin::platform {
+
+volatile std::sig_atomic_t console_busy = 0;
+
+bool WriteFully(int descriptor, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(descriptor, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+namespace {
+
+std::uint8_t RunErrorFor(int fpe_code) {
+  switch (fpe_code) {
+    case FPE_FLTOVF:
+      return 205;
+    case FPE_FLTDIV:
+    case FPE_INTDIV:
+      return 200;
+    case FPE_INTOVF:
+      return 215;
+    default:
+      return 207;
+  }
+}
+
+void OnFloatingPointTrap(int, siginfo_t* info, void* context) {
+  const auto* machine = static_cast<const ucontext_t*>(context);
+  const auto address = reinterpret_cast<const void*>(machine->uc_mcontext.gregs[REG_RIP]);
+  RunError(RunErrorFor(info->si_code), address);
+}
+
+void OnKeyboardBreak(int) {
+  if (console_busy) WriteFully(2, "^C\n", 3);
+  ::_exit(255);
+}
+
+}  // namespace
+
+void PrepareSignals() {
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = OnKeyboardBreak;
+  ::sigaction(SIGINT, &action, nullptr);
+
+  action.sa_flags = SA_SIGINFO;
+  action.sa_sigaction = OnFloatingPointTrap;
+  ::sigaction(SIGFPE, &action, nullptr);
+
+  // A judging system that stops reading the console must not end the run before its verdict.
+  ::signal(SIGPIPE, SIG_IGN);
+}
+
+void PrepareProcess() {
+  PrepareFloatingPoint();
+  PrepareConsole();
+  PrepareSignals();
+}
+
+void Exit(std::uint8_t status) {
+  ::_exit(status);
+}
+
+void RunError(std::uint8_t code, const void* address) {
+  const auto offset = static_cast<std::uint32_t>(static_cast<const char*>(address) - __ehdr_start);
+  char line[40];
+  const int size = std::snprintf(line, sizeof line, "Runtime error %03u at %04X:%04X.\r\n",
+                                 unsigned{code}, offset >> 16, offset & 0xFFFF);
+  WriteFully(1, line, static_cast<std::size_t>(size));
+  ::_exit(code);
+}
+
+}  // namespace kalvrin::platform
+
+namespace kalvrin {
+
+void RangeError() {
+  platform::RunError(201, __builtin_return_address(0));
+}
+
+}  // namespace kalvrin
