@@ -17,9 +17,9 @@ std::int16_t m;  // vertices of an answer
 std::int16_t n;  // points of the test
 CheckedArray<REAL, 1, 10> x, y;
 CheckedArray<std::int16_t, 1, 11> t;  // the contestant's point numbers, and the closing copy
-REAL sq;    // the jury's area
-REAL sqq;   // the contestant's stated area
-REAL sqqq;  // the area of the polygon the contestant lists
+REAL sq;                              // the jury's area
+REAL sqq;                             // the contestant's stated area
+REAL sqqq;                            // the area of the polygon the contestant lists
 std::int16_t i;
 
 // The tolerance of every test on areas: the REAL nearest to 1e-5, a little below it.
