@@ -1,1 +1,255 @@
+// Input streams over real files: what reaches `cur`, where the data end, skipping, opening by
+// name, and whom a stream's verdict charges.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kalvrin/kalvrin.h"
+
+namespace {
+
+class Streams : public testing::Test {
+ protected:
+  void SetUp() override {
+    // Under /tmp, so that a path of 79 bytes still has room for a file name.
+    std::string pattern = "/tmp/kalvrin-stream-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+  }
+  void TearDown() override {
+    for (auto& stream : streams_) stream->f.Close();
+    std::filesystem::remove_all(directory_);
+  }
+
+  std::string Path(const std::string& name) const { return directory_ + "/" + name; }
+
+  std::string Write(const std::string& name, std::string_view bytes) const {
+    std::ofstream(Path(name), std::ios::binary).write(bytes.data(), std::ssize(bytes));
+    return Path(name);
+  }
+
+  // A fresh stream; streams are large and live on the heap.
+  InStream& Open(const std::string& path, TMode mode = _Input) {
+    streams_.push_back(std::make_unique<InStream>());
+    streams_.back()->init(TString::FromBytes(path), mode);
+    return *streams_.back();
+  }
+  InStream& OpenBytes(std::string_view bytes) { return Open(Write("file", bytes)); }
+
+  // Everything the stream delivers until its end.
+  static std::string Drain(InStream& stream) {
+    std::string data;
+    for (; !stream.eof(); stream.NextChar()) data += stream.cur;
+    return data;
+  }
+
+  std::string directory_;
+
+ private:
+  std::vector<std::unique_ptr<InStream>> streams_;
+};
+
+TEST_F(Streams, AFileWithoutDataIsAtItsEndAtOnce) {
+  for (std::string_view bytes :
+       {std::string_view(""), std::string_view("\x1a"), std::string_view("\x1a 5 6\n")}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
+    InStream& stream = OpenBytes(bytes);
+    EXPECT_EQ(stream.cur, EofChar);
+    EXPECT_TRUE(stream.eof());
+    EXPECT_TRUE(stream.opened);
+  }
+}
+
+// A missing file, a directory, and a file whose read fails all leave an input stream empty,
+// and say nothing.
+TEST_F(Streams, AnInputThatCannotBeReadIsEmpty) {
+  std::filesystem::create_directory(Path("dir"));
+  for (const std::string& path : {Path("missing"), Path("dir"), std::string("/proc/self/mem")}) {
+    for (TMode mode : {_Input, _Answer}) {
+      SCOPED_TRACE(path);
+      InStream& stream = Open(path, mode);
+      EXPECT_EQ(stream.cur, EofChar);
+      EXPECT_TRUE(stream.opened);
+      EXPECT_EQ(stream.name.view(), path);
+      EXPECT_EQ(stream.mode, mode);
+    }
+  }
+}
+
+// Every byte value but 26 reaches `cur` unchanged and in order: no line-end translation, no
+// code page, no sign trouble above 127.
+TEST_F(Streams, EveryByteButTheEndMarkReachesCurUnchanged) {
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) {
+    if (b != EofChar) bytes += static_cast<char>(b);
+  }
+  EXPECT_EQ(Drain(OpenBytes(bytes)), bytes);
+}
+
+TEST_F(Streams, AByte26EndsTheDataWhereverItStands) {
+  EXPECT_EQ(Drain(OpenBytes("ab\x1a"
+                            "cd\n")),
+            "ab");
+  // Past the first buffer load, too.
+  const std::string large(kalvrin::SequentialFile::kBufferSize + 3, 'q');
+  EXPECT_EQ(Drain(OpenBytes(large + "\x1a"
+                                    "tail")),
+            large);
+}
+
+// `eof` looks at `cur` alone: the last character is current and eof is still false.
+TEST_F(Streams, TheEndComesOnlyWithTheNextCharAfterTheLast) {
+  InStream& stream = OpenBytes("5\r\n");
+  const std::vector<char> walk = {'5', '\r', '\n', EofChar, EofChar, EofChar};
+  for (std::size_t step = 0; step < walk.size(); ++step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(stream.cur, walk[step]);
+    EXPECT_EQ(stream.eof(), walk[step] == EofChar);
+    stream.NextChar();
+  }
+}
+
+TEST_F(Streams, SkipStopsAtTheFirstCharacterOutsideTheSet) {
+  InStream& stream = OpenBytes("x  ");
+  stream.skip(Blanks);
+  EXPECT_EQ(stream.cur, 'x');
+
+  InStream& blanks = OpenBytes("  \r\n\t y z");
+  blanks.skip(Blanks);
+  EXPECT_EQ(blanks.cur, 'y');
+  blanks.NextChar();
+  EXPECT_EQ(blanks.cur, ' ');
+}
+
+// A set that holds the end mark still stops at the end of the file, and at a byte 26 that
+// ends the data before what follows it in the set.
+TEST_F(Streams, SkipStopsAtTheEndOfTheData) {
+  const CharSet letters_and_mark{'a', 'b', 'c', 'd', EofChar};
+  InStream& whole = OpenBytes("aaa");
+  whole.skip(letters_and_mark);
+  EXPECT_TRUE(whole.eof());
+
+  InStream& marked = OpenBytes(
+      "ab\x1a"
+      "cd");
+  marked.skip(letters_and_mark);
+  EXPECT_TRUE(marked.eof());
+}
+
+// Long runs of blanks are passed over in bulk; the bulk must end exactly where single steps
+// would, across buffer loads and at an end mark.
+TEST_F(Streams, SkipAcrossBufferLoads) {
+  const std::string blanks(kalvrin::SequentialFile::kBufferSize * 2 + 5, ' ');
+  struct Case {
+    std::string bytes;
+    char stop;
+  };
+  for (const Case& c : {Case{blanks + "x", 'x'},
+                        Case{blanks + "\x1a"
+                                      "x",
+                             EofChar},
+                        Case{blanks, EofChar}, Case{" " + blanks + "\r\n7", '7'}}) {
+    InStream& stream = OpenBytes(c.bytes);
+    stream.skip(Blanks);
+    EXPECT_EQ(stream.cur, c.stop);
+  }
+}
+
+TEST_F(Streams, TwoStreamsOnOneFileReadItEachFromItsStart) {
+  const std::string path = Write("shared", "12");
+  InStream& first = Open(path);
+  first.NextChar();
+  InStream& second = Open(path, _Answer);
+  EXPECT_EQ(first.cur, '2');
+  EXPECT_EQ(second.cur, '1');
+  EXPECT_EQ(Drain(second), "12");
+}
+
+// The name handed to the system is cut to 79 bytes; the stream keeps the whole name.
+TEST_F(Streams, ALongNameOpensTheFileOfItsFirst79Bytes) {
+  const std::string prefix = directory_ + "/";
+  ASSERT_LT(prefix.size(), 79u);
+  const std::string short_name = std::string(79 - prefix.size(), 'n');
+  Write(short_name, "z");
+  const std::string whole = prefix + short_name + "-and-more";
+  Write(short_name + "-and-more", "w");
+
+  InStream& stream = Open(whole);
+  EXPECT_EQ(stream.cur, 'z');
+  EXPECT_EQ(stream.name.view(), whole);
+
+  std::filesystem::remove(Path(short_name));
+  EXPECT_TRUE(Open(whole).eof());
+}
+
+// The verdict of a stream, as the result file shows it.
+class StreamVerdict : public Streams {
+ protected:
+  std::string ResultFile() const {
+    std::ifstream file(Path("res"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+  static std::string Lines(char number, std::string_view display, std::string_view comment) {
+    return std::string(".Kalvrin Result Number = ") + number +
+           "\r\n.Result name (optional) = " + std::string(display) +
+           "\r\n.Check Comments = " + std::string(comment) + "\r\n";
+  }
+  void ReportToResultFile() { ResultName = TString::FromBytes(Path("res")); }
+};
+
+using StreamVerdictDeathTest = StreamVerdict;
+
+TEST_F(StreamVerdictDeathTest, AMissingOutputFileEndsTheRunAtOnce) {
+  const std::string path = Path("missing");
+  EXPECT_EXIT(
+      {
+        ReportToResultFile();
+        Open(path, _Output);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ResultFile(), Lines('3', TString("PE Неверный формат вывода").view(),
+                                (TString(" Отсутствует файл ") + TString::FromBytes(path)).view()));
+}
+
+// The contestant is charged with the verdict asked for; the checker with a failure that
+// names its file.
+TEST_F(StreamVerdictDeathTest, OnlyTheOutputStreamKeepsTheVerdictAskedFor) {
+  const std::string path = Write("data", "1");
+  EXPECT_EXIT(
+      {
+        ReportToResultFile();
+        Open(path, _Output).QUIT(_WA, "bad");
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ResultFile(), Lines('2', TString("WA Неверный ответ").view(), "bad"));
+
+  for (TMode mode : {_Input, _Answer}) {
+    EXPECT_EXIT(
+        {
+          ReportToResultFile();
+          Open(path, mode).QUIT(_WA, "bad");
+        },
+        testing::ExitedWithCode(4), "");
+    EXPECT_EQ(ResultFile(), Lines('4', TString("Облом").view(), "bad (" + path + ")"));
+  }
+}
+
+// A joined message keeps its first 255 bytes, losing the end of a long name and the bracket.
+TEST_F(StreamVerdictDeathTest, ALongFileNameIsCutFromTheMessage) {
+  const std::string path = Path(std::string(255 - Path("").size(), 'L'));
+  EXPECT_EXIT(
+      {
+        ReportToResultFile();
+        Open(path, _Answer).QUIT(_PE, "bad");
+      },
+      testing::ExitedWithCode(4), "");
+  EXPECT_EQ(ResultFile(), Lines('4', TString("Облом").view(), ("bad (" + path).substr(0, 255)));
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include "tests/e2e/harness.h"
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+extern char** environ;
+
+namespace e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::system_error(errno, std::generic_category(), what);
+}
+
+// Both ends of the channel that carries one of the child's output streams.
+struct Channel {
+  int parent = -1;  // read by the test
+  int child = -1;   // becomes the child's descriptor
+};
+
+Channel MakePipe() {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) Fail("pipe2");
+  return {ends[0], ends[1]};
+}
+
+// The terminal must not turn "\n" into "\r\n": the test compares the bytes the child wrote.
+Channel MakeTerminal() {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) Fail("posix_openpt");
+  const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (slave < 0) Fail("open pty slave");
+  termios settings{};
+  if (::tcgetattr(slave, &settings) != 0) Fail("tcgetattr");
+  settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  if (::tcsetattr(slave, TCSANOW, &settings) != 0) Fail("tcsetattr");
+  return {master, slave};
+}
+
+// Built before the fork: the child may only make async-signal-safe calls.
+std::vector<std::string> Environment(
+    const std::map<std::string, std::optional<std::string>>& overrides) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    if (!overrides.contains(text.substr(0, text.find('=')))) entries.push_back(text);
+  }
+  for (const auto& [name, value] : overrides) {
+    if (value) entries.push_back(name + "=" + *value);
+  }
+  return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+[[noreturn]] void BecomeChild(const std::string& directory, const Channel& out, const Channel& err,
+                              char** argv, char** envp) {
+  sigset_t none;
+  ::sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  ::signal(SIGINT, SIG_DFL);
+  ::signal(SIGPIPE, SIG_DFL);
+  const int nothing = ::open("/dev/null", O_RDONLY);
+  if (::chdir(directory.c_str()) != 0 || nothing < 0 || ::dup2(nothing, 0) < 0 ||
+      ::dup2(out.child, 1) < 0 || ::dup2(err.child, 2) < 0) {
+    ::_exit(127);
+  }
+  ::execve(argv[0], argv, envp);
+  ::_exit(127);
+}
+
+// Reads both streams until the child has closed them, sending the signal and enforcing the
+// time limit on the way.
+void Collect(pid_t child, int out, int err, const RunOptions& options, RunResult& result) {
+  const auto start = Clock::now();
+  const auto deadline = start + options.timeout;
+  const auto signal_time = start + options.signal_after;
+  bool signal_pending = options.signal.has_value();
+  pollfd streams[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
+  std::string* sinks[2] = {&result.out, &result.err};
+  while (streams[0].fd >= 0 || streams[1].fd >= 0) {
+    auto next = result.timed_out ? Clock::now() + std::chrono::milliseconds(100) : deadline;
+    if (signal_pending) next = std::min(next, signal_time);
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
+    ::poll(streams, 2, static_cast<int>(std::max<long long>(wait.count(), 0)));
+    const auto now = Clock::now();
+    if (signal_pending && now >= signal_time) {
+      ::kill(child, *options.signal);
+      signal_pending = false;
+    }
+    if (!result.timed_out && now >= deadline) {
+      ::kill(child, SIGKILL);
+      result.timed_out = true;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (streams[i].fd < 0 || streams[i].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t got = ::read(streams[i].fd, buffer, sizeof buffer);
+      if (got > 0) {
+        sinks[i]->append(buffer, static_cast<std::size_t>(got));
+      } else if (got == 0 || errno != EINTR) {  // a terminal reports its closing as EIO
+        ::close(streams[i].fd);
+        streams[i].fd = -1;
+      }
+    }
+  }
+}
+
+void Reap(pid_t child, RunResult& result) {
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) Fail("waitpid");
+  }
+  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+}
+
+}  // namespace
+
+std::string Escaped(std::string_view bytes) {
+  std::string text;
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+      text += c;
+    } else {
+      char code[5];
+      std::snprintf(code, sizeof code, "\\x%02X", byte);
+      text += code;
+    }
+  }
+  return text;
+}
+
+std::ostream& operator<<(std::ostream& os, const RunResult& result) {
+  if (result.exit_status) os << "exit " << *result.exit_status;
+  if (result.signal) os << "signal " << *result.signal;
+  if (result.timed_out) os << " (timed out)";
+  return os << ", stdout \"" << Escaped(result.out) << "\", console \"" << Escaped(result.err)
+            << "\"";
+}
+
+std::string ToCp866(std::string_view utf8) {
+  const iconv_t converter = ::iconv_open("CP866", "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) Fail("iconv_open CP866");
+  std::string input(utf8);
+  std::string output(input.size(), '\0');
+  char* in = input.data();
+  char* out = output.data();
+  std::size_t in_left = input.size();
+  std::size_t out_left = output.size();
+  const std::size_t converted = ::iconv(converter, &in, &in_left, &out, &out_left);
+  ::iconv_close(converter);
+  if (converted == static_cast<std::size_t>(-1)) Fail("no code page 866 for \"" + input + "\"");
+  output.resize(output.size() - out_left);
+  return output;
+}
+
+Sandbox::Sandbox(std::string program) : program_(std::move(program)) {
+  const char* temp = std::getenv("TMPDIR");
+  std::string pattern =
+      std::string(temp != nullptr && *temp != '\0' ? temp : "/tmp") + "/kalvrin-e2e-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) Fail("mkdtemp");
+  directory_ = pattern;
+}
+
+Sandbox::~Sandbox() {
+  std::error_code ignored;
+  std::filesystem::remove_all(directory_, ignored);
+}
+
+std::string Sandbox::Path(std::string_view name) const {
+  if (name.starts_with('/')) return std::string(name);
+  return directory_ + "/" + std::string(name);
+}
+
+void Sandbox::Write(std::string_view name, std::string_view bytes) const {
+  std::ofstream file(Path(name), std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!file.flush()) throw std::runtime_error("cannot write " + Path(name));
+}
+
+void Sandbox::MakeDirectory(std::string_view name) const {
+  std::filesystem::create_directories(Path(name));
+}
+
+void Sandbox::MakeFifo(std::string_view name) const {
+  if (::mkfifo(Path(name).c_str(), 0600) != 0) Fail("mkfifo");
+}
+
+std::optional<std::string> Sandbox::Read(std::string_view name) const {
+  std::ifstream file(Path(name), std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+bool Sandbox::Exists(std::string_view name) const {
+  std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(Path(name), ignored));
+}
+
+RunResult Sandbox::Run(const std::vector<std::string>& arguments, const RunOptions& options) const {
+  std::vector<std::string> argv_strings{program_};
+  argv_strings.insert(argv_strings.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> env_strings = Environment(options.environment);
+  std::vector<char*> argv = Pointers(argv_strings);
+  std::vector<char*> envp = Pointers(env_strings);
+
+  const Channel out = MakePipe();
+  const Channel err = options.stderr_on_terminal ? MakeTerminal() : MakePipe();
+  const pid_t child = ::fork();
+  if (child < 0) Fail("fork");
+  if (child == 0) BecomeChild(directory_, out, err, argv.data(), envp.data());
+  ::close(out.child);
+  ::close(err.child);
+
+  RunResult result;
+  Collect(child, out.parent, err.parent, options, result);
+  Reap(child, result);
+  return result;
+}
+
+}  // namespace e2e

@@ -1,0 +1,103 @@
+// Runs a checker as a judging system would: in a fresh directory of fixture files, as a
+// subprocess whose standard output and console (stderr) are captured apart, and with a time
+// limit, so that a hung run fails its test instead of the whole suite.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace e2e {
+
+// The executables under test, built alongside the tests.
+inline constexpr const char* kChecker2 = KALVRIN_E2E_CHECKER_2;
+inline constexpr const char* kQuitWith = KALVRIN_E2E_QUIT_WITH;
+
+// Built fluently, e.g. RunOptions().OnTerminal().Set("TERM", "xterm").Unset("NO_COLOR").
+struct RunOptions {
+  RunOptions& OnTerminal() {
+    stderr_on_terminal = true;
+    return *this;
+  }
+  RunOptions& Set(const std::string& name, const std::string& value) {
+    environment[name] = value;
+    return *this;
+  }
+  RunOptions& Unset(const std::string& name) {
+    environment[name] = std::nullopt;
+    return *this;
+  }
+  RunOptions& Signal(int number, std::chrono::milliseconds after) {
+    signal = number;
+    signal_after = after;
+    return *this;
+  }
+
+  // stderr on a pseudo-terminal (in raw mode, so that bytes arrive untranslated) instead of a
+  // pipe; the terminal's bytes are returned as `err`.
+  bool stderr_on_terminal = false;
+  // Variables to set (a value) or remove (nullopt); the rest of the environment is inherited.
+  std::map<std::string, std::optional<std::string>> environment;
+  // A signal sent to the child once `signal_after` has passed, unless it has ended by then.
+  std::optional<int> signal;
+  std::chrono::milliseconds signal_after{200};
+  // The child is killed once this has passed; the result then says `timed_out`.
+  std::chrono::milliseconds timeout{10000};
+};
+
+struct RunResult {
+  std::optional<int> exit_status;  // empty when the child ended by a signal
+  std::optional<int> signal;       // the signal that ended it
+  bool timed_out = false;
+  std::string out;  // standard output
+  std::string err;  // the console: stderr, from the pipe or the terminal
+};
+
+// For readable failure messages.
+std::ostream& operator<<(std::ostream& os, const RunResult& result);
+// Shows every byte that is not printable ASCII as \xNN.
+std::string Escaped(std::string_view bytes);
+
+// Text conversion between the test's UTF-8 and the code page 866 of the library's files.
+std::string ToCp866(std::string_view utf8);
+
+// A fresh temporary directory, removed with everything in it when the sandbox goes. Names
+// given to its methods and the arguments of Run are relative to it (the child runs there);
+// absolute paths such as /dev/full work as well.
+class Sandbox {
+ public:
+  explicit Sandbox(std::string program = kChecker2);
+  ~Sandbox();
+  Sandbox(const Sandbox&) = delete;
+  Sandbox& operator=(const Sandbox&) = delete;
+
+  const std::string& directory() const { return directory_; }
+  std::string Path(std::string_view name) const;
+
+  // Creates or replaces the file `name` with exactly `bytes`.
+  void Write(std::string_view name, std::string_view bytes) const;
+  void MakeDirectory(std::string_view name) const;
+  void MakeFifo(std::string_view name) const;
+  // The file's bytes; nullopt when it does not exist.
+  std::optional<std::string> Read(std::string_view name) const;
+  bool Exists(std::string_view name) const;
+
+  RunResult Run(const std::vector<std::string>& arguments, const RunOptions& options = {}) const;
+  RunResult Run(std::initializer_list<std::string> arguments,
+                const RunOptions& options = {}) const {
+    return Run(std::vector<std::string>(arguments), options);
+  }
+
+ private:
+  std::string program_;
+  std::string directory_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,169 @@
+// The polygon checker judged end to end: each verdict of its decision table, the boundaries of
+// the 1e-5 tolerance in extended arithmetic, and the run-time errors of its bounded arrays and
+// of real overflow.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "tests/e2e/harness.h"
+
+namespace {
+
+constexpr const char* kOk = "ok";
+constexpr const char* kWrong = "WA Неверный ответ";
+constexpr const char* kFormat = "PE Неверный формат вывода";
+constexpr const char* kFail = "Облом";
+
+// The right triangle with legs 4 and 3: area 6.
+constexpr const char* kTriangle = "3 3\n0 0\n4 0\n0 3\n";
+// A triangle of area exactly eps: the legs 1 and 0.00002, which reads as exactly 2 * eps.
+constexpr const char* kEpsTriangle = "3 3\n0 0\n1 0\n0 0.00002\n";
+// Texts that read as exact neighbours of the tolerance eps = 0xA7C5AC471B478423p-80:
+constexpr const char* kTwoEps = "1.9999999999999999999898e-05";         // 2 * eps
+constexpr const char* kTwoEpsAndUlp = "2.0000000000000000001552e-05";   // 2 * eps + 2^-79
+constexpr const char* kEpsAndTwoUlps = "1.0000000000000000001603e-05";  // eps + 2^-79
+// The four points of a rectangle of area 12, with two points inside it.
+constexpr const char* kExample = "4 6\n0 0\n4 0\n1 1\n4 3\n0 3\n2 2\n";
+
+struct Case {
+  const char* name;
+  std::string input, output, answer;
+  const char* verdict;
+  std::string comment;  // UTF-8; the readers' messages begin with a space of their own
+  int exit_status;
+};
+
+class PolygonTable : public testing::TestWithParam<Case> {};
+
+TEST_P(PolygonTable, GivesTheVerdictOfTheTable) {
+  const Case& c = GetParam();
+  e2e::Sandbox box;
+  box.Write("in", c.input);
+  box.Write("out", e2e::ToCp866(c.output));
+  box.Write("ans", c.answer);
+  const e2e::RunResult result = box.Run({"in", "out", "ans"});
+  EXPECT_EQ(result.exit_status, c.exit_status) << result;
+  EXPECT_EQ(result.err, std::string(c.verdict) + " " + c.comment + " \n") << result;
+  EXPECT_EQ(result.out, "");
+}
+
+// clang-format off
+const Case kCases[] = {
+  {"Accepted", kExample, "12\n1 2 4 5\n", "12", kOk, "ok!", 0},
+  {"ClockwiseFromAnotherStart", kExample, "12\n4 2 1 5\n", "12", kOk, "ok!", 0},
+  {"TrailingBlanksAfterAcceptedAnswer", kExample, "12 1 2 4 5 \t\r\n\r\n  ", "12", kOk, "ok!", 0},
+  {"TrailingDataAfterAcceptedAnswer", kExample, "12\n1 2 4 5\n6", "12", kFormat,
+   "Лишняя информация в выходном файле", 3},
+
+  {"ZeroClaimJuryZero", kTriangle, "0", "0", kOk, "ok!", 0},
+  {"ZeroClaimWrittenAsEps", kTriangle, "0.00001", "0", kOk, "ok!", 0},
+  {"ZeroClaimWrittenAsExponent", kTriangle, "-1e-5", "-0.0000099", kOk, "ok!", 0},
+  {"ZeroClaimIgnoresAnyM", "-500 3\n0 0\n4 0\n0 3\n", "0", "0", kOk, "ok!", 0},
+  {"ZeroClaimFollowedByPointNumbers", kTriangle, "0 1 2 3", "0", kFormat,
+   "Лишняя информация в выходном файле", 3},
+  {"ZeroClaimJuryNonZero", kTriangle, "0 1 2 3", "5", kWrong, "Should NOT be zero!", 2},
+  {"ZeroClaimJuryExactlyEps", kTriangle, "0", "0.00001", kWrong, "Should NOT be zero!", 2},
+
+  {"PointNumberZero", kTriangle, "6 1 0 3", "6", kWrong, "Странные вершины!", 2},
+  {"PointNumberNegative", kTriangle, "6 -1 2 3", "6", kWrong, "Странные вершины!", 2},
+  {"PointNumberAboveN", kTriangle, "6 1 2 4", "6", kWrong, "Странные вершины!", 2},
+  {"BadPointNumberBeforeOutputEnds", kTriangle, "6 4", "6", kWrong, "Странные вершины!", 2},
+  {"NoPointsAtAll", "3 0\n", "6 1 2 3", "6", kWrong, "Странные вершины!", 2},
+  {"NegativePointCount", "3 -2\n", "6 1 2 3", "6", kWrong, "Странные вершины!", 2},
+
+  {"AreaOfAnotherPolygon", kTriangle, "6.1 1 2 3", "6", kWrong, "Считать, блин, не умеешь!", 2},
+  {"NegativeStatedArea", kTriangle, "-6 1 2 3", "6", kWrong, "Считать, блин, не умеешь!", 2},
+  {"NoVerticesListed", "0 3\n0 0\n4 0\n0 3\n", "6", "6", kWrong, "Считать, блин, не умеешь!", 2},
+  {"OneVertex", "1 3\n0 0\n4 0\n0 3\n", "6 2", "6", kWrong, "Считать, блин, не умеешь!", 2},
+  {"TwoVertices", "2 3\n0 0\n4 0\n0 3\n", "6 2 3", "6", kWrong, "Считать, блин, не умеешь!", 2},
+  {"OnePointRepeated", kTriangle, "6 2 2 2", "6", kWrong, "Считать, блин, не умеешь!", 2},
+  // |eps - 2 eps| is exactly eps: not more than the tolerance.
+  {"StatedDiffersFromRecomputedByExactlyEps", kEpsTriangle, std::string(kTwoEps) + " 1 2 3",
+   kTwoEps, kOk, "ok!", 0},
+  {"StatedDiffersFromRecomputedByEpsAndAnUlp", kEpsTriangle, std::string(kTwoEpsAndUlp) + " 1 2 3",
+   kTwoEpsAndUlp, kWrong, "Считать, блин, не умеешь!", 2},
+
+  {"JuryLarger", kTriangle, "6 1 2 3", "7", kWrong, "There is a better solution!", 2},
+  {"ContestantLarger", kTriangle, "6 1 2 3", "5", kFail, "Attantion!!!", 4},
+  // The jury's area is exactly eps above the stated one: no match, so it is the better one.
+  {"JuryLargerByExactlyEps", kEpsTriangle, std::string(kEpsAndTwoUlps) + " 1 2 3", kTwoEpsAndUlp,
+   kWrong, "There is a better solution!", 2},
+  {"JuryLargerByJustUnderEps", kEpsTriangle, std::string(kEpsAndTwoUlps) + " 1 2 3", kTwoEps, kOk,
+   "ok!", 0},
+  {"ContestantLargerByExactlyEps", kEpsTriangle, std::string(kTwoEps) + " 1 2 3", "0.00001", kFail,
+   "Attantion!!!", 4},
+
+  // Coordinates up to a million: in 64-bit doubles the recomputed area misses the stated
+  // 152631015373.61 by more than 1e-5; only the extended format computes it within the tolerance.
+  {"NeedsExtendedPrecision",
+   "3 3\n352863.3 -978444.9\n799731.7 -975326.2\n-206246.5 -299233.0\n",
+   "152631015373.610\n1 2 3\n", "152631015373.61", kOk, "ok!", 0},
+
+  {"BadOutput", kTriangle, "six 1 2 3", "6", kFormat, " Вместо \"six\" ожидалось вещественное", 3},
+  {"BadAnswerReportedBeforeBadOutput", kTriangle, "six", "6,0", kFail,
+   " Вместо \"6,0\" ожидалось вещественное (ans)", 4},
+  {"ElevenPointsButTheEleventhIsNoNumber", "3 11\n0 0\n1 0\n0 1\n1 1\n2 0\n0 2\n2 2\n3 0\n0 3\n"
+   "3 3\nx 0\n", "0", "0", kFail, " Вместо \"x\" ожидалось вещественное (in)", 4},
+  {"TwelfthVertexIsNoNumber", "12 3\n0 0\n4 0\n0 3\n", "6 1 2 3 1 2 3 1 2 3 1 2 x", "6", kFormat,
+   " Вместо \"x\" ожидалось дл. целое", 3},
+  {"ElevenVerticesWithZeroClaim", "11 3\n0 0\n4 0\n0 3\n", "0", "0", kOk, "ok!", 0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Polygon, PolygonTable, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+struct RunTimeErrorCase {
+  const char* name;
+  std::string input, output;
+  int error;
+};
+
+class PolygonRunTimeError : public testing::TestWithParam<RunTimeErrorCase> {};
+
+// A run-time error ends the run at once: one line on the standard output, the error number as
+// the exit status, nothing on the console and no result file, even though one is named.
+TEST_P(PolygonRunTimeError, EndsTheRunWithoutAVerdict) {
+  const RunTimeErrorCase& c = GetParam();
+  e2e::Sandbox box;
+  box.Write("in", c.input);
+  box.Write("out", c.output);
+  box.Write("ans", "6");
+  const e2e::RunResult result = box.Run({"in", "out", "ans", "res"});
+  EXPECT_EQ(result.exit_status, c.error) << result;
+  const std::regex line("Runtime error " + std::to_string(c.error) +
+                        " at [0-9A-F]{4}:[0-9A-F]{4}\\.\r\n");
+  EXPECT_TRUE(std::regex_match(result.out, line)) << result;
+  EXPECT_EQ(result.err, "");
+  EXPECT_FALSE(box.Exists("res"));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Polygon, PolygonRunTimeError, testing::Values(
+  RunTimeErrorCase{"ElevenPoints",
+   "3 11\n0 0\n1 0\n0 1\n1 1\n2 0\n0 2\n2 2\n3 0\n0 3\n3 3\n4 x\n", "0", 201},
+  RunTimeErrorCase{"ElevenVertices", "11 3\n0 0\n4 0\n0 3\n", "6 1 2 3 1 2 3 1 2 3 1 2", 201},
+  RunTimeErrorCase{"TwelveVertices", "12 3\n0 0\n4 0\n0 3\n", "6 1 2 3 1 2 3 1 2 3 1 2 3 x", 201},
+  RunTimeErrorCase{"NegativeVertexCount", "-1 3\n0 0\n4 0\n0 3\n", "6", 201},
+  RunTimeErrorCase{"ProductOverflows", "3 3\n0 0\n1e4000 0\n0 1e4000\n", "6 1 2 3", 205},
+  RunTimeErrorCase{"DifferenceOverflows",
+   "3 3\n0 0\n1e2466 -1e2466\n1e2466 1e2466\n", "6 1 2 3", 205}),
+  [](const testing::TestParamInfo<RunTimeErrorCase>& info) { return info.param.name; });
+// clang-format on
+
+// The verdict reaches the judging system through the result file as well.
+TEST(PolygonResultFile, CarriesTheVerdict) {
+  e2e::Sandbox box;
+  box.Write("in", kTriangle);
+  box.Write("out", "6.5 1 2 3");
+  box.Write("ans", "6");
+  const e2e::RunResult result = box.Run({"in", "out", "ans", "res"});
+  EXPECT_EQ(result.exit_status, 0) << result;
+  EXPECT_EQ(result.err, "\n");
+  EXPECT_EQ(box.Read("res"), e2e::ToCp866(".Kalvrin Result Number = 2\r\n"
+                                          ".Result name (optional) = WA Неверный ответ\r\n"
+                                          ".Check Comments = Считать, блин, не умеешь!\r\n"));
+}
+
+}  // namespace
