@@ -3,7 +3,7 @@
 // of real overflow.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 
 #include "tests/e2e/harness.h"
@@ -120,6 +120,21 @@ struct RunTimeErrorCase {
   int error;
 };
 
+// "Runtime error NNN at XXXX:XXXX." and CR LF, with upper-case hexadecimal digits.
+bool IsRunTimeErrorLine(const std::string& text, int error) {
+  const std::string prefix = "Runtime error " + std::to_string(error) + " at ";
+  if (text.size() != prefix.size() + 12 || text.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  const std::string location = text.substr(prefix.size(), 9);
+  for (std::size_t k = 0; k < location.size(); ++k) {
+    const char c = location[k];
+    const bool ok = k == 4 ? c == ':' : std::isdigit(c) || (c >= 'A' && c <= 'F');
+    if (!ok) return false;
+  }
+  return text.compare(prefix.size() + 9, 3, ".\r\n") == 0;
+}
+
 class PolygonRunTimeError : public testing::TestWithParam<RunTimeErrorCase> {};
 
 // A run-time error ends the run at once: one line on the standard output, the error number as
@@ -132,9 +147,7 @@ TEST_P(PolygonRunTimeError, EndsTheRunWithoutAVerdict) {
   box.Write("ans", "6");
   const e2e::RunResult result = box.Run({"in", "out", "ans", "res"});
   EXPECT_EQ(result.exit_status, c.error) << result;
-  const std::regex line("Runtime error " + std::to_string(c.error) +
-                        " at [0-9A-F]{4}:[0-9A-F]{4}\\.\r\n");
-  EXPECT_TRUE(std::regex_match(result.out, line)) << result;
+  EXPECT_TRUE(IsRunTimeErrorLine(result.out, c.error)) << result;
   EXPECT_EQ(result.err, "");
   EXPECT_FALSE(box.Exists("res"));
 }
