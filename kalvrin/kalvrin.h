@@ -70,7 +70,7 @@ class TString {
 
  private:
   template <std::size_t N>
-  static consteval char32_t DecodeUtf8(const char (&s)[N], std::size_t& i) {
+  static constexpr char32_t DecodeUtf8(const char (&s)[N], std::size_t& i) {
     const auto lead = static_cast<unsigned char>(s[i++]);
     const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
     char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);

@@ -117,3 +117,19 @@ TEST_P(StartUp, AKeyboardBreakEndsTheRunWith255) {
 }
 
 }  // namespace
+
+namespace {
+
+// The suite's own guard: a run that never ends fails its test instead of hanging the suite.
+TEST(Harness, AHungRunIsKilledAtItsTimeLimit) {
+  const e2e::Sandbox box(e2e::kQuitWith);
+  box.Write("in", "OK ok!\n");
+  box.MakeFifo("fifo");
+  e2e::RunOptions options;
+  options.timeout = std::chrono::milliseconds(300);
+  const e2e::RunResult run = box.Run({"in", "fifo", "in"}, options);
+  EXPECT_TRUE(run.timed_out);
+  EXPECT_EQ(run.signal, SIGKILL) << run;
+}
+
+}  // namespace

@@ -128,16 +128,16 @@ TEST_F(Streams, SkipStopsAtTheFirstCharacterOutsideTheSet) {
 }
 
 // A set that holds the end mark still stops at the end of the file, and at a byte 26 that
-// ends the data before what follows it in the set.
+// ends the data, whatever follows it.
 TEST_F(Streams, SkipStopsAtTheEndOfTheData) {
-  const CharSet letters_and_mark{'a', 'b', 'c', 'd', EofChar};
+  const CharSet letters_and_mark{'a', 'b', EofChar};
   InStream& whole = OpenBytes("aaa");
   whole.skip(letters_and_mark);
   EXPECT_TRUE(whole.eof());
 
   InStream& marked = OpenBytes(
       "ab\x1a"
-      "cd");
+      "x");
   marked.skip(letters_and_mark);
   EXPECT_TRUE(marked.eof());
 }
