@@ -1,1 +1,401 @@
+// The token and number readers of Part 1.4, through real streams over small temporary files.
+// A failure ends the process through QUIT, so failures are death tests: the child names a
+// result file, and the verdict it leaves there is read afterwards.
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kalvrin/kalvrin.h"
+
+namespace {
+
+std::string S(const TString& t) { return std::string(t.view()); }
+TString T(const std::string& s) { return TString::FromBytes(s); }
+
+// File names that are the same in a death test's child as in its parent, also when the child
+// runs the test anew ("threadsafe" style), and short enough for the 79 characters that a
+// stream opens.
+std::string TempPath(const std::string& tag) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string test = std::string(info->test_suite_name()) + "." + info->name();
+  static std::string counted_test;
+  static int counter = 0;
+  if (test != counted_test) {  // numbered afresh in each test, as in a child that runs it alone
+    counted_test = test;
+    counter = 0;
+  }
+  const std::size_t hash = std::hash<std::string>{}(test);
+  char name[64];
+  std::snprintf(name, sizeof name, "kr%08zx_%d_%s", hash & 0xFFFFFFFFu, counter++, tag.c_str());
+  std::string path = ::testing::TempDir();
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path + name;
+}
+
+// The data files of the current test, removed when it ends.
+std::vector<std::string> created_files;
+
+std::string WriteFile(const std::string& bytes) {
+  const std::string path = TempPath("data");
+  created_files.push_back(path);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::unique_ptr<InStream> Open(const std::string& path, TMode mode = _Output) {
+  auto stream = std::make_unique<InStream>();
+  stream->init(T(path), mode);
+  return stream;
+}
+
+std::unique_ptr<InStream> OpenData(const std::string& bytes, TMode mode = _Output) {
+  return Open(WriteFile(bytes), mode);
+}
+
+std::array<unsigned char, 10> BitsOf(long double v) {
+  std::array<unsigned char, 10> bytes;
+  std::memcpy(bytes.data(), &v, bytes.size());
+  return bytes;
+}
+
+// The verdict that a run left in its result file.
+struct Verdict {
+  int number = -1;
+  std::string name;
+  std::string comment;
+};
+
+Verdict ParseResultFile(const std::string& bytes) {
+  Verdict v;
+  const std::string first = ".Kalvrin Result Number = ";
+  const std::string second = ".Result name (optional) = ";
+  const std::string third = ".Check Comments = ";
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  EXPECT_EQ(start, bytes.size()) << "the result file does not end with a line end";
+  EXPECT_EQ(lines.size(), 3u);
+  if (lines.size() != 3 || lines[0].rfind(first, 0) != 0 || lines[1].rfind(second, 0) != 0 ||
+      lines[2].rfind(third, 0) != 0) {
+    ADD_FAILURE() << "malformed result file: " << bytes;
+    return v;
+  }
+  v.number = std::atoi(lines[0].c_str() + first.size());
+  v.name = lines[1].substr(second.size());
+  v.comment = lines[2].substr(third.size());
+  return v;
+}
+
+const TString kPresentationName = "PE Неверный формат вывода";
+const TString kFailName = "Облом";
+const TString kUnexpectedEnd = " Неожиданный конец файла";
+const TString kTooLong = " Слишком длинная строка во входном файле";
+const TString kTooBig = " Слишком большое число (ожидалось целое)";
+
+TString RefusedLongint(const std::string& token) {
+  return " Вместо \"" + T(token) + "\" ожидалось дл. целое";
+}
+TString RefusedReal(const std::string& token) {
+  return " Вместо \"" + T(token) + "\" ожидалось вещественное";
+}
+
+using Reader = std::function<void(InStream&)>;
+const Reader kReadLongint = [](InStream& s) { s.ReadLongint(); };
+const Reader kReadInteger = [](InStream& s) { s.ReadInteger(); };
+const Reader kReadReal = [](InStream& s) { s.ReadReal(); };
+
+// Runs `read` on a stream over `bytes` in `mode` in a child process that must end through
+// QUIT, and checks the verdict that it reports. `data_path` names the file the stream opens;
+// the stream's name in the message is that path.
+void ExpectQuitOnFile(const std::string& data_path, TMode mode, const Reader& read,
+                      const TString& expected_message) {
+  const std::string result_path = TempPath("result");
+  std::remove(result_path.c_str());
+  const bool charged_to_checker = mode != _Output;
+  EXPECT_EXIT(
+      {
+        ResultName = T(result_path);
+        auto stream = Open(data_path, mode);
+        read(*stream);
+        std::_Exit(99);  // the reader returned: no verdict
+      },
+      ::testing::ExitedWithCode(charged_to_checker ? 4 : 0), "");
+  const Verdict v = ParseResultFile(ReadFileBytes(result_path));
+  const TString expected_comment =
+      charged_to_checker ? expected_message + " (" + T(data_path) + ")" : expected_message;
+  EXPECT_EQ(v.number, charged_to_checker ? _Fail : _PE);
+  EXPECT_EQ(v.name, S(charged_to_checker ? kFailName : kPresentationName));
+  EXPECT_EQ(v.comment, S(expected_comment));
+  std::remove(result_path.c_str());
+}
+
+void ExpectQuit(const std::string& bytes, TMode mode, const Reader& read,
+                const TString& expected_message) {
+  ExpectQuitOnFile(WriteFile(bytes), mode, read, expected_message);
+}
+
+class Readers : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+  void TearDown() override {
+    for (const std::string& path : created_files) std::remove(path.c_str());
+    created_files.clear();
+  }
+};
+
+TEST_F(Readers, BlanksOfEveryKindBetweenTokens) {
+  for (const std::string data :
+       {"3 4", "3\t4", "3\t\t \t4", "3\n4", "3\r\n4", "3\r\n\r\n\r\n4", "3\n\n\n\n4\n",
+        "  \t\r\n3 4", "3 4 \t\r\n\r\n", "\r\n\r\n   3\r\n\r\n\t\t4\r\n\r\n", "\r3\r4\r"}) {
+    SCOPED_TRACE(::testing::PrintToString(data));
+    auto s = OpenData(data);
+    EXPECT_EQ(s->ReadLongint(), 3);
+    EXPECT_EQ(s->ReadLongint(), 4);
+    auto t = OpenData(data);
+    EXPECT_EQ(t->ReadInteger(), 3);
+    EXPECT_EQ(t->ReadReal(), 4.0L);
+    // The blank or the end that ends the last token stays current.
+    const std::size_t after = data.find('4') + 1;
+    if (after == data.size()) {
+      EXPECT_TRUE(t->eof());
+    } else {
+      EXPECT_EQ(t->cur, data[after]);
+    }
+  }
+}
+
+TEST_F(Readers, ReadWordLeavesTheEndingCharacterCurrent) {
+  auto s = OpenData("  ab\tc\r\n");
+  EXPECT_EQ(S(s->ReadWord(Blanks, Blanks)), "ab");
+  EXPECT_EQ(s->cur, '\t');
+  EXPECT_EQ(S(s->ReadWord(Blanks, Blanks)), "c");
+  EXPECT_EQ(s->cur, '\r');
+  ExpectQuit("  ab\tc\r\n", _Output,
+             [](InStream& t) {
+               t.ReadWord(Blanks, Blanks);
+               t.ReadWord(Blanks, Blanks);
+               t.ReadWord(Blanks, Blanks);
+             },
+             kUnexpectedEnd);
+}
+
+TEST_F(Readers, NumberAtTheVeryEndOfTheFile) {
+  auto s = OpenData("17");
+  EXPECT_EQ(s->ReadLongint(), 17);
+  EXPECT_TRUE(s->eof());
+  EXPECT_EQ(s->cur, EofChar);
+  auto r = OpenData("1 2.5");
+  EXPECT_EQ(r->ReadInteger(), 1);
+  EXPECT_EQ(r->ReadReal(), 2.5L);
+  EXPECT_TRUE(r->eof());
+  ExpectQuit("17", _Output,
+             [](InStream& t) {
+               t.ReadLongint();
+               t.ReadLongint();
+             },
+             kUnexpectedEnd);
+}
+
+TEST_F(Readers, Byte26RightAfterANumberEndsTheData) {
+  auto s = OpenData("12\x1A" "34 56");
+  EXPECT_EQ(s->ReadLongint(), 12);
+  EXPECT_TRUE(s->eof());
+  auto r = OpenData("2.5\x1A");
+  EXPECT_EQ(r->ReadReal(), 2.5L);
+  EXPECT_TRUE(r->eof());
+  ExpectQuit("12\x1A" "34 56", _Output,
+             [](InStream& t) {
+               t.ReadLongint();
+               t.ReadLongint();
+             },
+             kUnexpectedEnd);
+  ExpectQuit("12\x1A" "34 56", _Input,
+             [](InStream& t) {
+               t.ReadLongint();
+               t.ReadReal();
+             },
+             kUnexpectedEnd);
+}
+
+TEST_F(Readers, OtherCharactersDoNotSeparateTokens) {
+  ExpectQuit("1,2", _Output, kReadLongint, RefusedLongint("1,2"));
+  ExpectQuit("1;2", _Output, kReadLongint, RefusedLongint("1;2"));
+  ExpectQuit("1\f2", _Output, kReadInteger, RefusedLongint("1\f2"));
+  ExpectQuit("1\v2", _Output, kReadLongint, RefusedLongint("1\v2"));
+  ExpectQuit(std::string("1\0" "2 3", 5), _Output, kReadLongint,
+             RefusedLongint(std::string("1\0" "2", 3)));
+  ExpectQuit("1,5", _Output, kReadReal, RefusedReal("1,5"));
+  ExpectQuit(std::string("\0", 1), _Output, kReadReal, RefusedReal(std::string("\0", 1)));
+  ExpectQuit("\xA0\xE0", _Output, kReadReal, RefusedReal("\xA0\xE0"));
+  // The exact text of the Part's example.
+  ExpectQuit("1,5", _Output, kReadReal, " Вместо \"1,5\" ожидалось вещественное");
+}
+
+TEST_F(Readers, TokensOf255And256Characters) {
+  const std::string ok = std::string(254, '0') + "1";
+  const std::string too_long = std::string(255, '0') + "1";
+  auto s = OpenData(ok + " " + ok);
+  EXPECT_EQ(s->ReadLongint(), 1);
+  EXPECT_EQ(s->cur, ' ');
+  EXPECT_EQ(s->ReadReal(), 1.0L);
+  EXPECT_TRUE(s->eof());
+  ExpectQuit(too_long, _Output, kReadLongint, kTooLong);
+  ExpectQuit(too_long + "\r\n", _Output, kReadReal, kTooLong);
+  ExpectQuit(too_long, _Answer, kReadInteger, kTooLong);
+  // ReadWord alone:
+  ExpectQuit(std::string(256, 'x'), _Output,
+             [](InStream& t) { t.ReadWord(Blanks, Blanks); }, kTooLong);
+  EXPECT_EQ(S(OpenData(std::string(255, 'x'))->ReadWord(Blanks, Blanks)), std::string(255, 'x'));
+}
+
+// Part 1.4's table: each token under each of the three number readers.
+enum class Outcome { kValue, kRefusedLongint, kTooBig, kRefusedReal };
+struct Expectation {
+  Outcome outcome;
+  long double value = 0;
+};
+struct TableRow {
+  std::string token;
+  Expectation longint, integer, real;
+};
+
+Expectation V(long double v) { return {Outcome::kValue, v}; }
+const Expectation kRefusedLongint{Outcome::kRefusedLongint};
+const Expectation kTooBigInteger{Outcome::kTooBig};
+const Expectation kRefusedRealNumber{Outcome::kRefusedReal};
+
+TEST_F(Readers, PartTable) {
+  const std::vector<TableRow> rows = {
+      {"32767", V(32767), V(32767), V(32767)},
+      {"-32768", V(-32768), V(-32768), V(-32768)},
+      {"32768", V(32768), kTooBigInteger, V(32768)},
+      {"-32769", V(-32769), kTooBigInteger, V(-32769)},
+      {"$7FFF", V(32767), V(32767), kRefusedRealNumber},
+      {"$FFFF", V(65535), kTooBigInteger, kRefusedRealNumber},
+      {"$FFFFFFFF", V(-1), V(-1), kRefusedRealNumber},
+      {"-2147483648", V(-2147483648.0L), kTooBigInteger, V(-2147483648.0L)},
+      {"2147483648", kRefusedLongint, kRefusedLongint, V(2147483648.0L)},
+      {"1.0", kRefusedLongint, kRefusedLongint, V(1)},
+      {"1.5", kRefusedLongint, kRefusedLongint, V(1.5L)},
+      {".5", kRefusedLongint, kRefusedLongint, V(0.5L)},
+      {"5.", kRefusedLongint, kRefusedLongint, V(5)},
+      {"1E-3", kRefusedLongint, kRefusedLongint, V(0.001L)},
+      {".", kRefusedLongint, kRefusedLongint, V(0)},
+  };
+  for (const TableRow& row : rows) {
+    SCOPED_TRACE("token " + row.token);
+    const std::string data = "\r\n " + row.token + "\r\n";
+    const std::pair<const Expectation*, int> cells[] = {
+        {&row.longint, 0}, {&row.integer, 1}, {&row.real, 2}};
+    for (const auto& [expectation, reader] : cells) {
+      SCOPED_TRACE(reader == 0 ? "ReadLongint" : reader == 1 ? "ReadInteger" : "ReadReal");
+      if (expectation->outcome == Outcome::kValue) {
+        auto s = OpenData(data);
+        if (reader == 0) {
+          EXPECT_EQ(s->ReadLongint(), static_cast<std::int32_t>(expectation->value));
+        } else if (reader == 1) {
+          EXPECT_EQ(s->ReadInteger(), static_cast<std::int16_t>(expectation->value));
+        } else {
+          EXPECT_EQ(BitsOf(s->ReadReal()), BitsOf(expectation->value));
+        }
+        EXPECT_EQ(s->cur, '\r');
+        continue;
+      }
+      const Reader& read = reader == 0 ? kReadLongint : reader == 1 ? kReadInteger : kReadReal;
+      const TString message = expectation->outcome == Outcome::kTooBig ? kTooBig
+                              : expectation->outcome == Outcome::kRefusedLongint
+                                  ? RefusedLongint(row.token)
+                                  : RefusedReal(row.token);
+      ExpectQuit(data, _Output, read, message);
+    }
+  }
+}
+
+TEST_F(Readers, ReadIntegerRange) {
+  auto s = OpenData("-32768 32767 $8000 $FFFF8000 -$8000");
+  EXPECT_EQ(s->ReadInteger(), -32768);
+  EXPECT_EQ(s->ReadInteger(), 32767);
+  EXPECT_EQ(s->ReadLongint(), 32768);
+  EXPECT_EQ(s->ReadInteger(), -32768);
+  EXPECT_EQ(s->ReadInteger(), -32768);
+  ExpectQuit("$8000", _Output, kReadInteger, kTooBig);
+  ExpectQuit("-32769", _Input, kReadInteger, kTooBig);
+  ExpectQuit("2147483647", _Answer, kReadInteger, kTooBig);
+}
+
+// A refused token of 250 characters: the opening part and the token's first 246 characters
+// make the 255 of the message, with no closing quote. On inf the name that QUIT appends is
+// cut away entirely.
+TEST_F(Readers, RefusedTokenOf250Characters) {
+  const std::string token = "1" + std::string(248, '0') + "x";
+  ASSERT_EQ(token.size(), 250u);
+  const TString message = RefusedReal(token);
+  ASSERT_EQ(message.size(), 255u);
+  EXPECT_EQ(S(message), S(TString(" Вместо \"")) + token.substr(0, 246));
+  EXPECT_EQ(S(RefusedLongint(token)), S(message));
+  ExpectQuit(token, _Output, kReadReal, message);
+  ExpectQuit(token, _Output, kReadLongint, message);
+  ExpectQuit(token, _Input, kReadReal, message);
+  ExpectQuit(token + "\n", _Input, kReadInteger, message);
+  // A shorter one keeps part of the name: the message of a 200-character token is 230 long.
+  const std::string shorter = std::string(199, '7') + ",";
+  const TString short_message = RefusedLongint(shorter);
+  ASSERT_EQ(short_message.size(), 230u);
+  ExpectQuit(shorter, _Input, kReadLongint, short_message);
+  ExpectQuit(shorter, _Output, kReadLongint, short_message);
+}
+
+TEST_F(Readers, ExhaustedStreams) {
+  for (const std::string data : {"", " ", "\r\n\r\n\t ", "\x1A" "5", "  \x1A 5"}) {
+    SCOPED_TRACE(::testing::PrintToString(data));
+    ExpectQuit(data, _Output, kReadLongint, kUnexpectedEnd);
+    ExpectQuit(data, _Output, kReadInteger, kUnexpectedEnd);
+    ExpectQuit(data, _Output, kReadReal, kUnexpectedEnd);
+    ExpectQuit(data, _Input, kReadReal, kUnexpectedEnd);
+    ExpectQuit(data, _Answer, kReadLongint, kUnexpectedEnd);
+  }
+  // An input or answer file that cannot be opened is an empty stream.
+  const std::string missing = TempPath("missing");
+  std::remove(missing.c_str());
+  ExpectQuitOnFile(missing, _Input, kReadInteger, kUnexpectedEnd);
+  ExpectQuitOnFile(missing, _Answer, kReadReal, kUnexpectedEnd);
+}
+
+TEST_F(Readers, FailuresOnInputAndAnswerAreTheCheckersWithTheName) {
+  ExpectQuit("1,2", _Input, kReadLongint, RefusedLongint("1,2"));
+  ExpectQuit("abc", _Answer, kReadReal, RefusedReal("abc"));
+  ExpectQuit("1e4933", _Answer, kReadReal, RefusedReal("1e4933"));
+  ExpectQuit("1e4933", _Output, kReadReal, RefusedReal("1e4933"));
+}
+
+TEST_F(Readers, ValuesAreTheParsersValues) {
+  auto s = OpenData("1e4932 -0 1e-4990 $80000000 -$FFFFFFFF 0.1\r\n");
+  EXPECT_EQ(BitsOf(s->ReadReal()), BitsOf(1e4932L));
+  const long double negative_zero = s->ReadReal();
+  EXPECT_EQ(BitsOf(negative_zero), BitsOf(-0.0L));
+  EXPECT_EQ(BitsOf(s->ReadReal()), BitsOf(0.0L));
+  EXPECT_EQ(s->ReadLongint(), INT32_MIN);
+  EXPECT_EQ(s->ReadLongint(), 1);
+  EXPECT_EQ(BitsOf(s->ReadReal()), BitsOf(0.1L));
+  EXPECT_EQ(s->cur, '\r');
+}
+
+}  // namespace
