@@ -34,6 +34,10 @@ struct Case {
   int exit_status;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PolygonTable : public testing::TestWithParam<Case> {};
 
 TEST_P(PolygonTable, GivesTheVerdictOfTheTable) {
@@ -133,6 +137,10 @@ bool IsRunTimeErrorLine(const std::string& text, int error) {
     if (!ok) return false;
   }
   return text.compare(prefix.size() + 9, 3, ".\r\n") == 0;
+}
+
+void PrintTo(const RunTimeErrorCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
 class PolygonRunTimeError : public testing::TestWithParam<RunTimeErrorCase> {};

@@ -110,6 +110,10 @@ struct Trailing {
   const char* output;
   bool accepted;
 };
+// Names the case by its bytes rather than by its address, which changes from run to run.
+void PrintTo(const Trailing& t, std::ostream* os) {
+  *os << e2e::Escaped(t.output);
+}
 
 class TrailingData : public Report, public testing::WithParamInterface<Trailing> {};
 
