@@ -6,8 +6,8 @@
 
 namespace kalvrin {
 
-// Ends the run with run-time error 201; the location reported is the caller's.
-[[noreturn, gnu::noinline]] void RangeError();
+// Ends the run with run-time error 201, reported at `place`, a code address of the program.
+[[noreturn]] void RangeError(const void* place);
 
 // An array indexed Low..High, as the task describes its data, whose every index is checked.
 template <typename T, int Low, int High>
@@ -15,12 +15,16 @@ class CheckedArray {
   static_assert(Low <= High);
 
  public:
-  [[gnu::always_inline]] T& operator[](int index) {
-    if (index < Low || index > High) RangeError();
-    return items_[static_cast<std::size_t>(index - Low)];
-  }
+  T& operator[](int index) { return items_[Offset(index)]; }
 
  private:
+  // Out of line on purpose: its return address is the access that failed, so that each
+  // access reports a location of its own, which no optimisation can merge with another's.
+  [[gnu::noinline]] static std::size_t Offset(int index) {
+    if (index < Low || index > High) RangeError(__builtin_return_address(0));
+    return static_cast<std::size_t>(index - Low);
+  }
+
   T items_[High - Low + 1] = {};
 };
 

@@ -12,7 +12,7 @@ constexpr std::size_t kOpenableNameLength = 79;
 }  // namespace
 
 void InStream::init(const TString& fname, TMode m) {
-  if (m > _Answer) kalvrin::RangeError();
+  if (m > _Answer) kalvrin::RangeError(__builtin_return_address(0));
   name = fname;
   mode = m;
   if (!f.Open(fname.view().substr(0, kOpenableNameLength))) {
@@ -38,6 +38,6 @@ void InStream::skip(const CharSet& setof) {
 
 void InStream::QUIT(TResult res, const TString& msg) {
   if (mode != _Output) ::QUIT(_Fail, msg + " (" + name + ")");
-  if (res > _Dirt) kalvrin::RangeError();
+  if (res > _Dirt) kalvrin::RangeError(__builtin_return_address(0));
   ::QUIT(res, msg);
 }

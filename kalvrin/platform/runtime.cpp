@@ -97,8 +97,8 @@ void RunError(std::uint8_t code, const void* address) {
 
 namespace kalvrin {
 
-void RangeError() {
-  platform::RunError(201, __builtin_return_address(0));
+void RangeError(const void* place) {
+  platform::RunError(201, place);
 }
 
 }  // namespace kalvrin

@@ -173,6 +173,21 @@ INSTANTIATE_TEST_SUITE_P(Polygon, PolygonRunTimeError, testing::Values(
   [](const testing::TestParamInfo<RunTimeErrorCase>& info) { return info.param.name; });
 // clang-format on
 
+// The location names the failing access: the same from run to run, another for another access.
+TEST(PolygonRunTimeErrorLocation, IdentifiesTheFailingAccess) {
+  e2e::Sandbox box;
+  box.Write("ans", "6");
+  box.Write("out", "6 1 2 3 1 2 3 1 2 3 1 2 3");
+  box.Write("points", "3 11\n0 0\n1 0\n0 1\n1 1\n2 0\n0 2\n2 2\n3 0\n0 3\n3 3\n4 0\n");
+  box.Write("closing", "11 3\n0 0\n4 0\n0 3\n");
+  box.Write("vertices", "12 3\n0 0\n4 0\n0 3\n");
+  const std::string points = box.Run({"points", "out", "ans"}).out;
+  EXPECT_EQ(box.Run({"points", "out", "ans"}).out, points);
+  EXPECT_NE(box.Run({"closing", "out", "ans"}).out, points);
+  EXPECT_NE(box.Run({"vertices", "out", "ans"}).out, points);
+  EXPECT_NE(box.Run({"vertices", "out", "ans"}).out, box.Run({"closing", "out", "ans"}).out);
+}
+
 // The verdict reaches the judging system through the result file as well.
 TEST(PolygonResultFile, CarriesTheVerdict) {
   e2e::Sandbox box;

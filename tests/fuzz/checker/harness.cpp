@@ -1,0 +1,489 @@
+// Whole-program fuzz harness: turns one fuzz input into the three files of a test, runs the
+// real checker on them as a judging system would, and aborts (a crash, to the fuzzer) whenever
+// the run breaks a promise the checker makes to a judging system: an exit status of 0-4, 201
+// or 205; a result file of exactly three CR LF lines that agrees with the exit status and with
+// the console; a run-time error line alone on the standard output; no raw control byte on the
+// console; no death by a signal (which is how a sanitizer reports) and no hang.
+//
+// Input layout: one byte of options, then the input, output and answer files separated by
+// "@@@" (later separators belong to the answer file). Options:
+//   bits 0-1  result file: 0 none; 1 a fresh one, cross-checked against a run without it;
+//             2 an existing file to be replaced; 3 one that cannot be written
+//   bit 2     for an unwritable result file: /dev/full rather than a missing directory
+//   bits 3-5  the input, output or answer file is absent
+//   bit 7     a wrong number of arguments: five when bit 6 is set, else two
+//
+// Usage: harness FILE...  (one run per file; afl-fuzz passes one file as @@)
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "kalvrin/cp866.h"
+
+namespace {
+
+constexpr const char* kChecker = KALVRIN_FUZZ_CHECKER;
+constexpr std::string_view kSeparator = "@@@";
+constexpr int kTimeLimitSeconds = 5;
+// More lines and more bytes than a short report, so that a file written over without being
+// truncated keeps a stale tail that the three-line check sees.
+constexpr std::string_view kStaleResult =
+    ".Kalvrin Result Number = 9\r\n.Result name (optional) = stale\r\n"
+    ".Check Comments = a stale comment from an earlier run of the checker\r\n"
+    "a fourth line\r\na fifth line\r\n";
+
+constexpr std::array<std::string_view, 5> kDisplayName = {
+    "ok", "PC Частично-верный ответ", "WA Неверный ответ", "PE Неверный формат вывода", "Облом"};
+constexpr int kFail = 4;
+
+enum class ResultMode { kNone, kFresh, kExisting, kUnwritable };
+
+struct Scenario {
+  ResultMode result_mode = ResultMode::kNone;
+  bool full_device = false;
+  std::array<bool, 3> absent = {};
+  std::optional<int> wrong_argument_count;
+  std::array<std::string, 3> contents;  // input, output, answer
+};
+
+struct Outcome {
+  bool timed_out = false;
+  int signal = 0;
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// --- failing ---
+
+std::string current_input;
+std::string workspace;
+
+void RemoveWorkspace();
+
+[[noreturn]] void Fail(const std::string& why, const Outcome& outcome) {
+  RemoveWorkspace();
+  std::fprintf(stderr, "%s: %s\n  exit status %d, signal %d%s\n  stdout: [%s]\n  stderr: [%s]\n",
+               current_input.c_str(), why.c_str(), outcome.status, outcome.signal,
+               outcome.timed_out ? ", timed out" : "", outcome.out.c_str(), outcome.err.c_str());
+  std::abort();
+}
+
+// A harness that cannot do its work must not pass every input unjudged.
+[[noreturn]] void Die(const std::string& why) {
+  std::fprintf(stderr, "harness: %s: %s\n", why.c_str(), std::strerror(errno));
+  std::abort();
+}
+
+// --- files ---
+
+std::string ReadFile(const std::string& path) {
+  std::string data;
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) Die("cannot open " + path);
+  char chunk[4096];
+  ssize_t got;
+  while ((got = ::read(descriptor, chunk, sizeof chunk)) > 0) data.append(chunk, got);
+  ::close(descriptor);
+  return data;
+}
+
+std::optional<std::string> ReadIfExists(const std::string& path) {
+  if (::access(path.c_str(), F_OK) != 0) return std::nullopt;
+  return ReadFile(path);
+}
+
+void WriteFile(const std::string& path, std::string_view data) {
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (descriptor < 0 || ::write(descriptor, data.data(), data.size()) != ssize_t(data.size())) {
+    Die("cannot write " + path);
+  }
+  ::close(descriptor);
+}
+
+bool Exists(const std::string& path) {
+  return ::access(path.c_str(), F_OK) == 0;
+}
+
+std::string InWorkspace(const char* name) {
+  return workspace + "/" + name;
+}
+
+// Shared memory keeps the fuzzer's many small files off the disk.
+void MakeWorkspace() {
+  for (const char* base : {"/dev/shm", "/tmp"}) {
+    std::string pattern = std::string(base) + "/kalvrin-fuzz-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) continue;
+    workspace = pattern;
+    return;
+  }
+  Die("cannot create a workspace");
+}
+
+// Removes whatever the runs left, including what a faulty checker might have created.
+void RemoveWorkspace() {
+  if (workspace.empty()) return;
+  if (DIR* dir = ::opendir(workspace.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      const std::string path = workspace + "/" + name;
+      if (::unlink(path.c_str()) != 0) ::rmdir(path.c_str());
+    }
+    ::closedir(dir);
+  }
+  ::rmdir(workspace.c_str());
+  workspace.clear();
+}
+
+// --- the fuzz input ---
+
+Scenario Decode(std::string_view data) {
+  Scenario scenario;
+  if (data.empty()) return scenario;
+  const auto options = static_cast<unsigned char>(data[0]);
+  scenario.result_mode = static_cast<ResultMode>(options & 3);
+  scenario.full_device = options & 4;
+  for (int k = 0; k < 3; ++k) scenario.absent[k] = options & (8 << k);
+  if (options & 0x80) scenario.wrong_argument_count = options & 0x40 ? 5 : 2;
+
+  data.remove_prefix(1);
+  for (int k = 0; k < 2; ++k) {
+    const std::size_t end = data.find(kSeparator);
+    scenario.contents[k] = data.substr(0, end);
+    if (end == std::string_view::npos) return scenario;
+    data.remove_prefix(end + kSeparator.size());
+  }
+  scenario.contents[2] = data;
+  return scenario;
+}
+
+// The three names for the checker; an absent file gets a name that nothing creates.
+std::array<std::string, 3> PlaceFiles(const Scenario& scenario) {
+  static constexpr std::array<const char*, 3> kNames = {"input", "output", "answer"};
+  static constexpr std::array<const char*, 3> kAbsentNames = {"no-input", "no-output", "no-answer"};
+  std::array<std::string, 3> paths;
+  for (int k = 0; k < 3; ++k) {
+    paths[k] = InWorkspace(scenario.absent[k] ? kAbsentNames[k] : kNames[k]);
+    if (!scenario.absent[k]) WriteFile(paths[k], scenario.contents[k]);
+  }
+  return paths;
+}
+
+// --- running the checker ---
+
+void SetSanitizerOptions() {
+  // A sanitizer's report must end the process by a signal: its default exit status of 1 would
+  // pass for a verdict. Later options override earlier ones, so the caller's stay otherwise.
+  for (const auto& [name, required] :
+       {std::pair{"ASAN_OPTIONS", ":abort_on_error=1"},
+        std::pair{"UBSAN_OPTIONS", ":halt_on_error=1:abort_on_error=1:print_stacktrace=1"}}) {
+    const char* given = std::getenv(name);
+    ::setenv(name, (std::string(given ? given : "") + required).c_str(), 1);
+  }
+}
+
+[[noreturn]] void BecomeChecker(const std::vector<std::string>& arguments, int out, int err) {
+  const int nothing = ::open("/dev/null", O_RDONLY);
+  ::dup2(nothing, 0);
+  ::dup2(out, 1);
+  ::dup2(err, 2);
+  ::close_range(3, ~0U, 0);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(kChecker));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  ::execv(kChecker, argv.data());
+  ::_exit(127);
+}
+
+// Waits for the child within the time limit; SIGCHLD is blocked, so it waits as pending.
+int AwaitChild(pid_t child, const sigset_t& child_ended, bool& timed_out) {
+  const timespec limit{kTimeLimitSeconds, 0};
+  int got;
+  do got = ::sigtimedwait(&child_ended, nullptr, &limit);
+  while (got < 0 && errno == EINTR);
+  timed_out = got < 0;
+  if (timed_out) ::kill(child, SIGKILL);
+  int wait_status = 0;
+  while (::waitpid(child, &wait_status, 0) < 0 && errno == EINTR) {
+  }
+  return wait_status;
+}
+
+Outcome Run(const std::vector<std::string>& arguments) {
+  const std::string out_path = InWorkspace("stdout");
+  const std::string err_path = InWorkspace("stderr");
+  const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (out < 0 || err < 0) Die("cannot create the capture files");
+
+  sigset_t child_ended, previous;
+  sigemptyset(&child_ended);
+  sigaddset(&child_ended, SIGCHLD);
+  ::sigprocmask(SIG_BLOCK, &child_ended, &previous);
+  const pid_t child = ::fork();
+  if (child < 0) Die("cannot fork");
+  if (child == 0) {
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    BecomeChecker(arguments, out, err);
+  }
+  Outcome outcome;
+  const int wait_status = AwaitChild(child, child_ended, outcome.timed_out);
+  ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+  ::close(out);
+  ::close(err);
+
+  if (WIFSIGNALED(wait_status)) outcome.signal = WTERMSIG(wait_status);
+  if (WIFEXITED(wait_status)) outcome.status = WEXITSTATUS(wait_status);
+  outcome.out = ReadFile(out_path);
+  outcome.err = ReadFile(err_path);
+  ::unlink(out_path.c_str());
+  ::unlink(err_path.c_str());
+  return outcome;
+}
+
+// --- what every run promises ---
+
+bool IsRunTimeError(const Outcome& outcome) {
+  return outcome.status == 201 || outcome.status == 205;
+}
+
+bool IsVerdict(const Outcome& outcome) {
+  return outcome.status >= 0 && outcome.status <= kFail;
+}
+
+bool IsUpperHex(std::string_view text) {
+  return text.find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
+}
+
+void CheckRunTimeErrorLine(const Outcome& outcome) {
+  const std::string_view line = outcome.out;
+  const std::string prefix = "Runtime error " + std::to_string(outcome.status) + " at ";
+  const bool well_formed = line.size() == prefix.size() + 12 && line.starts_with(prefix) &&
+                           IsUpperHex(line.substr(prefix.size(), 4)) &&
+                           line[prefix.size() + 4] == ':' &&
+                           IsUpperHex(line.substr(prefix.size() + 5, 4)) && line.ends_with(".\r\n");
+  if (!well_formed) Fail("malformed run-time error line", outcome);
+  if (!outcome.err.empty()) Fail("console output with a run-time error", outcome);
+}
+
+bool IsRawControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte < 0x20 && byte != '\n') || byte == 0x7F;
+}
+
+// The console is a pipe here: one line, and no byte that a terminal would obey.
+void CheckConsoleIsOneCleanLine(const Outcome& outcome) {
+  const std::string_view err = outcome.err;
+  if (!err.ends_with('\n') || err.find('\n') != err.size() - 1) {
+    Fail("the console report is not exactly one line", outcome);
+  }
+  if (std::ranges::any_of(err, IsRawControl)) Fail("raw control byte on the console", outcome);
+}
+
+void CheckEveryRun(const Outcome& outcome) {
+  if (outcome.timed_out) Fail("hang", outcome);
+  if (outcome.signal != 0) Fail("killed by a signal", outcome);
+  if (!IsVerdict(outcome) && !IsRunTimeError(outcome)) Fail("unexpected exit status", outcome);
+  if (IsRunTimeError(outcome)) return CheckRunTimeErrorLine(outcome);
+  if (!outcome.out.empty()) Fail("standard output besides a run-time error", outcome);
+  CheckConsoleIsOneCleanLine(outcome);
+}
+
+// --- the report ---
+
+std::string Utf8(char32_t c) {
+  std::string s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return s;
+}
+
+std::string ShownOnConsole(std::string_view cp866) {
+  std::string shown;
+  for (const char c : cp866) shown += Utf8(kalvrin::cp866::kGlyph[static_cast<unsigned char>(c)]);
+  return shown;
+}
+
+struct Report {
+  int number;
+  std::string comment;  // code page 866, as in the file
+};
+
+// Three lines, each ended by CR LF, with no other CR or LF; nullopt otherwise.
+std::optional<std::array<std::string_view, 3>> SplitLines(std::string_view file) {
+  std::array<std::string_view, 3> lines;
+  for (std::string_view& line : lines) {
+    const std::size_t end = file.find("\r\n");
+    if (end == std::string_view::npos) return std::nullopt;
+    line = file.substr(0, end);
+    if (line.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+    file.remove_prefix(end + 2);
+  }
+  if (!file.empty()) return std::nullopt;
+  return lines;
+}
+
+Report CheckResultFile(const Outcome& outcome, const std::optional<std::string>& file) {
+  if (!file) Fail("no result file after a verdict", outcome);
+  const auto lines = SplitLines(*file);
+  if (!lines) Fail("the result file is not three CR LF lines: [" + *file + "]", outcome);
+  constexpr std::string_view kNumber = ".Kalvrin Result Number = ";
+  constexpr std::string_view kName = ".Result name (optional) = ";
+  constexpr std::string_view kComments = ".Check Comments = ";
+  const std::string_view first = (*lines)[0];
+  if (!first.starts_with(kNumber) || first.size() != kNumber.size() + 1 || first.back() < '0' ||
+      first.back() > '4') {
+    Fail("bad first line of the result file: [" + *file + "]", outcome);
+  }
+  const int number = first.back() - '0';
+  if (!(*lines)[1].starts_with(kName)) {
+    Fail("bad second line of the result file: [" + *file + "]", outcome);
+  }
+  if (ShownOnConsole((*lines)[1].substr(kName.size())) != kDisplayName[number]) {
+    Fail("the result file names another verdict than its number: [" + *file + "]", outcome);
+  }
+  if (!(*lines)[2].starts_with(kComments)) {
+    Fail("bad third line of the result file: [" + *file + "]", outcome);
+  }
+  if (outcome.status != (number == kFail ? kFail : 0)) {
+    Fail("exit status disagrees with the result file's number", outcome);
+  }
+  if (outcome.err != "\n") Fail("the console shows more than a line end", outcome);
+  return {number, std::string((*lines)[2].substr(kComments.size()))};
+}
+
+void CheckConsoleNamesVerdict(const Outcome& outcome) {
+  if (!outcome.err.starts_with(std::string(kDisplayName[outcome.status]) + " ")) {
+    Fail("the console does not name the exit status's verdict", outcome);
+  }
+}
+
+// What the run without a result file must have shown for the report in the file.
+std::string ExpectedConsole(const Report& report) {
+  const std::string framed = (" " + report.comment + " ").substr(0, 255);
+  return std::string(kDisplayName[report.number]) + ShownOnConsole(framed) + "\n";
+}
+
+// --- the scenarios ---
+
+void JudgeWithoutResultFile(const std::array<std::string, 3>& paths) {
+  const Outcome outcome = Run({paths.begin(), paths.end()});
+  CheckEveryRun(outcome);
+  if (IsVerdict(outcome)) CheckConsoleNamesVerdict(outcome);
+}
+
+// The same test judged twice, to the console and to a result file, must give the same report.
+void JudgeFreshResultFile(const std::array<std::string, 3>& paths) {
+  const Outcome console = Run({paths.begin(), paths.end()});
+  CheckEveryRun(console);
+  const std::string result = InWorkspace("result");
+  const Outcome filed = Run({paths[0], paths[1], paths[2], result});
+  CheckEveryRun(filed);
+  const std::optional<std::string> file = ReadIfExists(result);
+  if (IsRunTimeError(filed)) {
+    if (file) Fail("result file written despite a run-time error", filed);
+    if (filed.out != console.out) Fail("the run-time error differs without a result file", console);
+    return;
+  }
+  const Report report = CheckResultFile(filed, file);
+  if (console.status != report.number) Fail("verdict differs without a result file", console);
+  if (console.err != ExpectedConsole(report)) {
+    Fail("the console report differs from the result file's", console);
+  }
+}
+
+void JudgeExistingResultFile(const std::array<std::string, 3>& paths) {
+  const std::string result = InWorkspace("result");
+  WriteFile(result, kStaleResult);
+  const Outcome outcome = Run({paths[0], paths[1], paths[2], result});
+  CheckEveryRun(outcome);
+  const std::optional<std::string> file = ReadIfExists(result);
+  if (!IsRunTimeError(outcome)) {
+    CheckResultFile(outcome, file);
+  } else if (file != kStaleResult) {
+    Fail("the result file was touched despite a run-time error", outcome);
+  }
+}
+
+void JudgeUnwritableResultFile(const std::array<std::string, 3>& paths, bool full_device) {
+  const std::string result = full_device ? "/dev/full" : InWorkspace("missing/result");
+  const Outcome outcome = Run({paths[0], paths[1], paths[2], result});
+  CheckEveryRun(outcome);
+  if (IsRunTimeError(outcome)) return;
+  if (outcome.status != kFail) Fail("an unwritable result file is no checker failure", outcome);
+  if (outcome.err != "\n") Fail("the console shows more than a line end", outcome);
+  if (Exists(InWorkspace("missing"))) Fail("a directory was created for the result file", outcome);
+}
+
+// The command line is refused before any file is touched, so the report goes to the console.
+void JudgeWrongArgumentCount(const std::array<std::string, 3>& paths, int count) {
+  const std::string result = InWorkspace("result");
+  std::vector<std::string> arguments = {paths[0], paths[1]};
+  if (count == 5) arguments.insert(arguments.end(), {paths[2], result, result});
+  const Outcome outcome = Run(arguments);
+  CheckEveryRun(outcome);
+  if (outcome.status != kFail) Fail("a wrong argument count is no checker failure", outcome);
+  CheckConsoleNamesVerdict(outcome);
+  if (Exists(result)) Fail("result file written for a wrong command line", outcome);
+}
+
+void Judge(const Scenario& scenario) {
+  const std::array<std::string, 3> paths = PlaceFiles(scenario);
+  if (scenario.wrong_argument_count) {
+    return JudgeWrongArgumentCount(paths, *scenario.wrong_argument_count);
+  }
+  switch (scenario.result_mode) {
+    case ResultMode::kNone:
+      return JudgeWithoutResultFile(paths);
+    case ResultMode::kFresh:
+      return JudgeFreshResultFile(paths);
+    case ResultMode::kExisting:
+      return JudgeExistingResultFile(paths);
+    case ResultMode::kUnwritable:
+      return JudgeUnwritableResultFile(paths, scenario.full_device);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s FILE...\n", argv[0]);
+    return 2;
+  }
+  if (::access(kChecker, X_OK) != 0) Die(std::string("cannot run ") + kChecker);
+  SetSanitizerOptions();
+  for (int k = 1; k < argc; ++k) {
+    current_input = argv[k];
+    const Scenario scenario = Decode(ReadFile(current_input));
+    MakeWorkspace();
+    Judge(scenario);
+    RemoveWorkspace();
+  }
+  return 0;
+}
