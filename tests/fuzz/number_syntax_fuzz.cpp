@@ -1,4 +1,4 @@
-// libFuzzer target for the two conversions of Part 1.5. It asserts their invariants:
+// libFuzzer target for the two number conversions. It asserts their invariants:
 //   - no crash, no sanitizer report, for any text of up to 255 bytes;
 //   - `code` is 0 or a position from 1 to the length plus one;
 //   - a refused text gives the value 0 (+0 for a real, bit for bit);

@@ -1,4 +1,4 @@
-// ParseLongint and ParseReal: the tables of Part 1.5, the boundaries that matter, and the
+// ParseLongint and ParseReal: the syntax tables, the boundaries that matter, and the
 // floating-point settings around the conversion. Reals are compared bit for bit.
 #include <gtest/gtest.h>
 
@@ -279,7 +279,7 @@ std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
 
 TEST(ParseLongint, Table) {
   const std::vector<LongintCase> cases = {
-      // Part 1.5's table.
+      // The syntax table.
       {"0", true, 0},
       {"+0", true, 0},
       {"-0", true, 0},

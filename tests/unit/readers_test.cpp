@@ -1,4 +1,4 @@
-// The token and number readers of Part 1.4, through real streams over small temporary files.
+// The token and number readers, through real streams over small temporary files.
 // A failure ends the process through QUIT, so failures are death tests: the child names a
 // result file, and the verdict it leaves there is read afterwards.
 #include <gtest/gtest.h>
@@ -266,7 +266,7 @@ TEST_F(Readers, TokensOf255And256Characters) {
   EXPECT_EQ(S(OpenData(std::string(255, 'x'))->ReadWord(Blanks, Blanks)), std::string(255, 'x'));
 }
 
-// Part 1.4's table: each token under each of the three number readers.
+// Each token under each of the three number readers.
 enum class Outcome { kValue, kRefusedLongint, kTooBig, kRefusedReal };
 struct Expectation {
   Outcome outcome;
