@@ -1,0 +1,96 @@
+// Faults that a judging system meets in the field: files that cannot be read, result paths that
+// cannot be written, long and unusual names, and outputs full of control bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/harness.h"
+
+namespace {
+
+using e2e::ToCp866;
+
+constexpr const char* kTriangle = "3 3\n0 0\n4 0\n0 3\n";
+
+class Hardening : public testing::Test {
+ protected:
+  void SetUp() override {
+    box.Write("in", kTriangle);
+    box.Write("out", "6 1 2 3\n");
+    box.Write("ans", "6\n");
+  }
+
+  e2e::Sandbox box;
+};
+
+TEST_F(Hardening, AnUnreadableOutputReadsAsEmpty) {
+  // /proc/self/mem opens, but reading it from its start fails.
+  const e2e::RunResult result = box.Run({"in", "/proc/self/mem", "ans"});
+  EXPECT_EQ(result.exit_status, 3) << result;
+  EXPECT_EQ(result.err, "PE Неверный формат вывода  Неожиданный конец файла \n");
+}
+
+TEST_F(Hardening, AnUnreadableAnswerFailsTheCheckerNamingIt) {
+  const e2e::RunResult result = box.Run({"in", "out", "/proc/self/mem"});
+  EXPECT_EQ(result.exit_status, 4) << result;
+  EXPECT_EQ(result.err, "Облом  Неожиданный конец файла (/proc/self/mem) \n");
+}
+
+TEST_F(Hardening, AResultPathThatIsADirectoryFailsTheChecker) {
+  box.MakeDirectory("res");
+  const e2e::RunResult result = box.Run({"in", "out", "ans", "res"});
+  EXPECT_EQ(result.exit_status, 4) << result;
+  EXPECT_EQ(result.err, "\n");
+  EXPECT_EQ(result.out, "");
+}
+
+// Names are opened by their first 79 bytes, and shown whole, up to the 255 of a message.
+TEST_F(Hardening, A255ByteOutputNameOpensByItsFirst79Bytes) {
+  const std::string name(255, 'o');
+  box.Write(name.substr(0, 79), "6 1 2 3\n");
+  const e2e::RunResult found = box.Run({"in", name, "ans"});
+  EXPECT_EQ(found.exit_status, 0) << found;
+  EXPECT_EQ(found.err, "ok ok! \n");
+
+  const std::string missing(255, 'm');
+  const e2e::RunResult lost = box.Run({"in", missing, "ans"});
+  EXPECT_EQ(lost.exit_status, 3) << lost;
+  // The console's comment is a space, the message and a space, cut to 255 bytes.
+  const std::size_t kept_name_bytes = 255 - ToCp866("  Отсутствует файл ").size();
+  EXPECT_EQ(lost.err, "PE Неверный формат вывода  Отсутствует файл " +
+                          missing.substr(0, kept_name_bytes) + "\n");
+}
+
+TEST_F(Hardening, A255ByteResultNameIsCreatedWhole) {
+  const std::string name(255, 'r');
+  const e2e::RunResult result = box.Run({"in", "out", "ans", name});
+  EXPECT_EQ(result.exit_status, 0) << result;
+  EXPECT_TRUE(box.Exists(name));
+}
+
+TEST_F(Hardening, NamesWithSpacesAndNonAsciiBytesAreUsedAsGiven) {
+  const std::string output = "вывод участника.txt";
+  const std::string result_name = "итог \xff.txt";
+  box.Write(output, "6 1 2 3\n");
+  const e2e::RunResult result = box.Run({"in", output, "ans", result_name});
+  EXPECT_EQ(result.exit_status, 0) << result;
+  EXPECT_EQ(box.Read(result_name),
+            ".Kalvrin Result Number = 0\r\n"
+            ".Result name (optional) = ok\r\n"
+            ".Check Comments = ok!\r\n");
+}
+
+// A contestant's token quoted in a message reaches the console as PC glyphs, never as the
+// escape sequence it spells.
+TEST_F(Hardening, ControlBytesInAnOutputNeverReachTheConsoleRaw) {
+  box.Write("out", "\x1b[2J\x1b]0;owned\x07\x08\x7f\x01 1 2 3\n");
+  const e2e::RunResult result = box.Run({"in", "out", "ans"});
+  EXPECT_EQ(result.exit_status, 3) << result;
+  EXPECT_EQ(result.err,
+            "PE Неверный формат вывода  Вместо \"←[2J←]0;owned•◘⌂☺\" ожидалось вещественное \n");
+  for (const char c : result.err) {
+    EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << e2e::Escaped(result.err);
+  }
+}
+
+}  // namespace
