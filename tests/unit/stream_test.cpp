@@ -161,6 +161,30 @@ TEST_F(Streams, SkipAcrossBufferLoads) {
   }
 }
 
+// A long run is passed over a vector at a time; it must still stop exactly where single steps
+// would: at any place within a vector, on a byte that only looks like a blank (11, 12, 9 + 128),
+// at an end mark, and for sets that cannot be compared a vector at a time.
+TEST_F(Streams, BulkSkipStopsWhereSingleStepsWould) {
+  const CharSet unlisted{' ', 0xC8};  // a member above 127
+  const CharSet sharing{'a', 'q'};    // members alike in their low four bits
+  struct Set {
+    const CharSet& set;
+    std::string_view members;
+  };
+  for (const Set& s : {Set{Blanks, " \t\r\n"}, Set{unlisted, " \xc8"}, Set{sharing, "aq"}}) {
+    for (std::size_t length : {40, 63, 64, 65, 127, 128, 129, 161, 200}) {
+      for (char stop : {'x', '\x0b', '\x0c', '\x89', EofChar}) {
+        std::string bytes;
+        for (std::size_t i = 0; i < length; ++i) bytes += s.members[i * 7 % s.members.size()];
+        InStream& stream = OpenBytes(bytes + stop + "y");
+        stream.skip(s.set);
+        SCOPED_TRACE(testing::Message() << s.members << " " << length << " " << int{stop});
+        EXPECT_EQ(stream.cur, stop);
+      }
+    }
+  }
+}
+
 TEST_F(Streams, TwoStreamsOnOneFileReadItEachFromItsStart) {
   const std::string path = Write("shared", "12");
   InStream& first = Open(path);

@@ -1,0 +1,10 @@
+// The checker of a task whose answer is one integer: accepted exactly when the contestant
+// writes the jury's number. Its main() only reads; the library's start-up has opened the files.
+#include "kalvrin/kalvrin.h"
+
+int main() {
+  const auto want = ans.ReadLongint();
+  const auto got = ouf.ReadLongint();
+  if (got != want) QUIT(_WA, "Неверное число");
+  QUIT(_OK, "ok");
+}

@@ -1,0 +1,53 @@
+# Run by ctest in script mode. The library is configured, built and installed afresh, so that
+# the test sees what a user's `cmake --install` gives and nothing of the build tree around it.
+cmake_minimum_required(VERSION 3.20)
+
+file(REMOVE_RECURSE ${WORK_DIR})
+set(prefix ${WORK_DIR}/prefix)
+set(tools -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
+
+function(run)
+  execute_process(COMMAND ${ARGV} COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
+endfunction()
+
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/library ${tools}
+    -DCMAKE_BUILD_TYPE=Release -DKALVRIN_TESTS=OFF)
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/library)
+run(${CMAKE_COMMAND} --install ${WORK_DIR}/library --prefix ${prefix})
+
+# The consumer sets no language standard of its own: the package must bring what its headers need.
+run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/consumer ${tools}
+    -DCMAKE_PREFIX_PATH=${prefix})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/consumer)
+set(checker ${WORK_DIR}/consumer/integer_checker)
+
+# name | jury's answer | contestant's output | exit status; "-" stands for a missing file.
+set(cases
+  "accepted|42|42\n|0"
+  "negative accepted|-7|  -7 \r\n|0"
+  "wrong number|42|41|2"
+  "not a number|42|forty-two|3"
+  "data after the answer|42|42 43|3"
+  "missing output|42|-|3"
+  "faulty jury answer|x|42|4")
+
+file(WRITE ${WORK_DIR}/input.txt "")
+foreach(case IN LISTS cases)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 name)
+  list(GET fields 1 answer)
+  list(GET fields 2 output)
+  list(GET fields 3 expected)
+  file(WRITE ${WORK_DIR}/answer.txt "${answer}")
+  file(REMOVE ${WORK_DIR}/output.txt)
+  if(NOT output STREQUAL "-")
+    file(WRITE ${WORK_DIR}/output.txt "${output}")
+  endif()
+  execute_process(
+    COMMAND ${checker} ${WORK_DIR}/input.txt ${WORK_DIR}/output.txt ${WORK_DIR}/answer.txt
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  if(NOT status STREQUAL expected)
+    message(SEND_ERROR "${name}: exit status ${status}, expected ${expected}")
+  endif()
+endforeach()
+
