@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "kalvrin/checked.h"
@@ -47,6 +46,11 @@ std::uint8_t RunErrorFor(int fpe_code) {
   }
 }
 
+// Writes `value` as `count` digits in `base`, with leading zeros and upper-case letters.
+void PutDigits(char* at, int count, std::uint32_t value, std::uint32_t base) {
+  for (int k = count - 1; k >= 0; --k, value /= base) at[k] = "0123456789ABCDEF"[value % base];
+}
+
 void OnFloatingPointTrap(int, siginfo_t* info, void* context) {
   const auto* machine = static_cast<const ucontext_t*>(context);
   const auto address = reinterpret_cast<const void*>(machine->uc_mcontext.gregs[REG_RIP]);
@@ -84,12 +88,14 @@ void Exit(std::uint8_t status) {
   ::_exit(status);
 }
 
+// Formatted by hand: it may run inside a signal handler, where no stdio function is safe.
 void RunError(std::uint8_t code, const void* address) {
   const auto offset = static_cast<std::uint32_t>(static_cast<const char*>(address) - __ehdr_start);
-  char line[40];
-  const int size = std::snprintf(line, sizeof line, "Runtime error %03u at %04X:%04X.\r\n",
-                                 unsigned{code}, offset >> 16, offset & 0xFFFF);
-  WriteFully(1, line, static_cast<std::size_t>(size));
+  char line[] = "Runtime error NNN at XXXX:XXXX.\r\n";
+  PutDigits(line + 14, 3, code, 10);
+  PutDigits(line + 21, 4, offset >> 16, 16);
+  PutDigits(line + 26, 4, offset & 0xFFFF, 16);
+  WriteFully(1, line, sizeof line - 1);
   ::_exit(code);
 }
 
