@@ -58,8 +58,10 @@ struct Verdict {
   const char* colour;   // the display name's SGR sequence on a terminal
 };
 
+// Names the case by its code word, which is plain ASCII.
 void PrintTo(const Verdict& verdict, std::ostream* os) {
-  *os << e2e::Escaped(verdict.request);
+  const std::string_view request = verdict.request;
+  *os << request.substr(0, request.find(' '));
 }
 
 class EveryVerdict : public Report, public testing::WithParamInterface<Verdict> {};
@@ -107,12 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         Verdict{"9 lost", "Облом", "Неизвестный код ???", 4, 4, 4, "\x1b[91m"}));
 
 struct Trailing {
+  const char* name;
   const char* output;
   bool accepted;
 };
-// Names the case by its bytes rather than by its address, which changes from run to run.
 void PrintTo(const Trailing& t, std::ostream* os) {
-  *os << e2e::Escaped(t.output);
+  *os << t.name;
 }
 
 class TrailingData : public Report, public testing::WithParamInterface<Trailing> {};
@@ -131,13 +133,14 @@ TEST_P(TrailingData, TurnsAnAcceptedAnswerIntoAPresentationError) {
                                  : ResultLines(3, "PE Неверный формат вывода", ToCp866(dirt)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, TrailingData,
-                         testing::Values(Trailing{"", true}, Trailing{"  \r\n\t\r\n \n", true},
-                                         // The data end at the first byte 26.
-                                         Trailing{" \n\x1a more", true}, Trailing{"\n\n x", false},
-                                         Trailing{"0", false},
-                                         // Not a blank, though a control character.
-                                         Trailing{"\f", false}, Trailing{"\x1b", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Report, TrailingData,
+    testing::Values(Trailing{"Nothing", "", true}, Trailing{"Blanks", "  \r\n\t\r\n \n", true},
+                    // The data end at the first byte 26.
+                    Trailing{"DataBehindByte26", " \n\x1a more", true},
+                    Trailing{"Letter", "\n\n x", false}, Trailing{"Digit", "0", false},
+                    // Not blanks, though control characters.
+                    Trailing{"FormFeed", "\f", false}, Trailing{"Escape", "\x1b", false}));
 
 // Only the PE of extra data is coloured cyan; a terminal shows which of the two it was.
 TEST_F(Report, ExtraDataIsCyanOnATerminal) {

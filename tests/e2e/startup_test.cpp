@@ -26,7 +26,15 @@ std::string ResultLines(int number, std::string_view display, std::string_view c
 
 // Start-up is the library's and runs before any main block: the task's checker and the
 // test checker must behave alike.
-class StartUp : public testing::TestWithParam<const char*> {
+struct Program {
+  const char* name;
+  const char* path;
+};
+void PrintTo(const Program& program, std::ostream* os) {
+  *os << program.name;
+}
+
+class StartUp : public testing::TestWithParam<Program> {
  protected:
   void SetUp() override {
     box.Write("in", "OK ok!\n");
@@ -34,14 +42,13 @@ class StartUp : public testing::TestWithParam<const char*> {
     box.Write("ans", "");
   }
 
-  e2e::Sandbox box{GetParam()};
+  e2e::Sandbox box{GetParam().path};
 };
 
-INSTANTIATE_TEST_SUITE_P(Programs, StartUp, testing::Values(e2e::kChecker2, e2e::kQuitWith),
-                         [](const auto& info) {
-                           return std::string(info.param == e2e::kChecker2 ? "Checker2"
-                                                                           : "QuitWith");
-                         });
+INSTANTIATE_TEST_SUITE_P(Programs, StartUp,
+                         testing::Values(Program{"Checker2", e2e::kChecker2},
+                                         Program{"QuitWith", e2e::kQuitWith}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Even with a result file among the arguments, the count is checked before any name is taken.
 TEST_P(StartUp, AWrongArgumentCountFailsTheCheckerOnTheConsole) {
