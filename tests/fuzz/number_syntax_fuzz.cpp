@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "kalvrin/kalvrin.h"
+#include "tests/support/floating_point.h"
 
 namespace {
 
@@ -32,25 +33,8 @@ constexpr FloatingPointSettings kCallerSettings[] = {
     {0x0077 | 0x0C00, (0x1F80 & ~0x0600u) | 0x6000},
 };
 
-std::uint16_t Control() {
-  std::uint16_t v;
-  asm volatile("fnstcw %0" : "=m"(v));
-  return v;
-}
-std::uint16_t Status() {
-  std::uint16_t v;
-  asm volatile("fnstsw %0" : "=m"(v));
-  return v;
-}
-std::uint32_t Mxcsr() {
-  std::uint32_t v;
-  asm volatile("stmxcsr %0" : "=m"(v));
-  return v;
-}
 void Set(const FloatingPointSettings& s) {
-  asm volatile("fnclex");
-  asm volatile("fldcw %0" : : "m"(s.control));
-  asm volatile("ldmxcsr %0" : : "m"(s.mxcsr));
+  test_support::SetFloatingPoint(s.control, s.mxcsr);
 }
 
 [[noreturn]] void Violated(const char* what, const TString& text) {
@@ -63,7 +47,9 @@ void Check(bool ok, const char* what, const TString& text) {
   if (!ok) Violated(what, text);
 }
 
-bool SameBits(const REAL& a, const REAL& b) { return std::memcmp(&a, &b, 10) == 0; }
+bool SameBits(const REAL& a, const REAL& b) {
+  return std::memcmp(&a, &b, 10) == 0;
+}
 bool IsFinite(const REAL& v) {
   unsigned char bytes[sizeof(REAL)];
   std::memcpy(bytes, &v, sizeof bytes);
@@ -79,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > TString::kMaxLength) return -1;  // tokens never exceed 255 characters
   const TString text =
       TString::FromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
-  const FloatingPointSettings saved{Control(), Mxcsr()};
+  const test_support::FloatingPointState caller = test_support::ReadFloatingPoint();
+  const FloatingPointSettings saved{caller.control, caller.mxcsr};
 
   std::int32_t longint = 12345;
   std::int16_t longint_code = 12345;
@@ -94,8 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int16_t code = 12345;
     Set(kCallerSettings[k]);
     ParseReal(text, value, code);
-    const std::uint16_t control = Control(), status = Status();
-    const std::uint32_t mxcsr = Mxcsr();
+    const auto [control, status, mxcsr] = test_support::ReadFloatingPoint();
     Set(saved);
     Check(control == kCallerSettings[k].control, "ParseReal: x87 control word changed", text);
     Check((mxcsr & ~0x3Fu) == kCallerSettings[k].mxcsr, "ParseReal: MXCSR changed", text);

@@ -6,17 +6,9 @@
 
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/platform/internal.h"
+#include "tests/support/floating_point.h"
 
 namespace {
-
-std::uint16_t ControlWord() {
-  std::uint16_t control;
-  asm volatile("fnstcw %0" : "=m"(control));
-  return control;
-}
-void SetControlWord(std::uint16_t control) {
-  asm volatile("fnclex\n\tfldcw %0" : : "m"(control));
-}
 
 REAL OneThird() {
   volatile REAL one = 1, three = 3;
@@ -24,14 +16,14 @@ REAL OneThird() {
 }
 
 TEST(FloatingPoint, StartUpOverridesAnInherited53BitPrecision) {
-  const std::uint16_t saved = ControlWord();
-  SetControlWord(0x027F);  // 53-bit significand, everything masked
+  const test_support::FloatingPointState saved = test_support::ReadFloatingPoint();
+  test_support::SetFloatingPoint(0x027F, saved.mxcsr);  // 53-bit significand, all masked
   ASSERT_EQ(OneThird(), 0x1.5555555555555p-2L);
 
   kalvrin::platform::PrepareFloatingPoint();
-  const std::uint16_t prepared = ControlWord();
+  const std::uint16_t prepared = test_support::ReadFloatingPoint().control;
   const REAL third = OneThird();
-  SetControlWord(saved);
+  test_support::SetFloatingPoint(saved.control, saved.mxcsr);
 
   EXPECT_EQ(prepared & 0x0F3F, 0x0337);  // 64-bit significand, nearest, overflow trapped
   EXPECT_EQ(third, 0xAAAAAAAAAAAAAAABp-65L);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kalvrin/kalvrin.h"
+#include "tests/support/floating_point.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ using Big = std::vector<std::uint32_t>;
 void Trim(Big& a) {
   while (!a.empty() && a.back() == 0) a.pop_back();
 }
-bool IsZero(const Big& a) { return a.empty(); }
+bool IsZero(const Big& a) {
+  return a.empty();
+}
 
 void MulSmall(Big& a, std::uint32_t m) {
   std::uint64_t carry = 0;
@@ -208,8 +211,10 @@ RealResult ReferenceReal(const std::string& digits, int e, bool negative = false
   Big n = FromDecimal(digits);
   if (IsZero(n)) return MakeReal(negative, 0, 0);
   Big d{1};
-  if (e >= 0) MulPower(n, 10, e);
-  else MulPower(d, 10, -e);
+  if (e >= 0)
+    MulPower(n, 10, e);
+  else
+    MulPower(d, 10, -e);
   // 2^b <= n/d < 2^(b+1)
   int b = BitLength(n) - BitLength(d);
   if (b >= 0 ? Cmp(n, Shl(d, b)) < 0 : Cmp(Shl(n, -b), d) < 0) --b;
@@ -249,8 +254,7 @@ Decimal DecimalOfHalfway(U128 q, int k) {
 // The value cut to its first `count` significant digits (just below it), and that plus one
 // unit of the last digit kept (just above it). The value must have nonzero digits beyond.
 std::pair<Decimal, Decimal> TruncatedAround(const Decimal& v, std::size_t count) {
-  if (v.digits.size() <= count ||
-      v.digits.find_first_not_of('0', count) == std::string::npos) {
+  if (v.digits.size() <= count || v.digits.find_first_not_of('0', count) == std::string::npos) {
     throw "TruncatedAround: the value is exact within the count";
   }
   const int exponent = v.exponent + static_cast<int>(v.digits.size() - count);
@@ -267,7 +271,9 @@ std::string FormatScientific(const Decimal& v) {
 }
 
 // ---------------------------------------------------------------------------------------------
-TString T(const std::string& s) { return TString::FromBytes(s); }
+TString T(const std::string& s) {
+  return TString::FromBytes(s);
+}
 
 struct LongintCase {
   std::string text;
@@ -275,7 +281,9 @@ struct LongintCase {
   std::int32_t value;
 };
 
-std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
+std::string Repeat(char c, std::size_t n) {
+  return std::string(n, c);
+}
 
 TEST(ParseLongint, Table) {
   const std::vector<LongintCase> cases = {
@@ -365,9 +373,8 @@ TEST(ParseLongint, Table) {
 // implementer's choice, as long as they are not 0).
 TEST(ParseLongint, CodeIsThePositionWhereTheScanStopped) {
   const std::vector<std::pair<std::string, int>> cases = {
-      {"", 1},     {" ", 2},     {"-", 2},  {"$", 2},    {"-$", 3},   {"12abc", 3},
-      {"1.0", 2},  {"0x10", 2},  {"--1", 2}, {"$-1", 2}, {"  x", 3},  {"7 ", 2},
-      {"$12G", 4}, {"1e3", 2},
+      {"", 1},     {" ", 2},   {"-", 2},   {"$", 2},   {"-$", 3}, {"12abc", 3}, {"1.0", 2},
+      {"0x10", 2}, {"--1", 2}, {"$-1", 2}, {"  x", 3}, {"7 ", 2}, {"$12G", 4},  {"1e3", 2},
   };
   for (const auto& [text, position] : cases) {
     std::int32_t value;
@@ -395,8 +402,8 @@ void ExpectReal(const std::string& text, bool accepted, long double expected) {
     return;
   }
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(BitsOf(value), BitsOf(expected)) << "got " << HexOf(value) << ", expected "
-                                             << HexOf(expected);
+  EXPECT_EQ(BitsOf(value), BitsOf(expected))
+      << "got " << HexOf(value) << ", expected " << HexOf(expected);
 }
 
 TEST(ParseReal, PartTable) {
@@ -493,7 +500,9 @@ TEST(ParseReal, MoreSyntax) {
       {"1e5L", false, 0},
       {"A", false, 0},
       {"1e5 ", false, 0},
-      {"\xB1" "1", false, 0},
+      {"\xB1"
+       "1",
+       false, 0},
       {"-.5", true, -0.5L},
       {"-5.", true, -5.0L},
       {"+0.", true, 0.0L},
@@ -510,10 +519,9 @@ TEST(ParseReal, MoreSyntax) {
 
 TEST(ParseReal, CodeIsThePositionWhereTheScanStopped) {
   const std::vector<std::pair<std::string, int>> cases = {
-      {"", 1},    {"-", 2},     {"+", 2},    {"e5", 1},    {"+e5", 2},  {"1e", 3},
-      {"1e+", 4}, {"1e$", 4},   {"1,5", 2},  {"1.5.", 4},  {"1..5", 3}, {"1.5x", 4},
-      {"1e5.0", 4}, {"1e5e5", 4}, {"1d5", 2}, {"$1A", 1},  {"0x1A", 2}, {"INF", 1},
-      {" ", 2},   {"  x", 3},
+      {"", 1},    {"-", 2},   {"+", 2},    {"e5", 1},   {"+e5", 2},  {"1e", 3},    {"1e+", 4},
+      {"1e$", 4}, {"1,5", 2}, {"1.5.", 4}, {"1..5", 3}, {"1.5x", 4}, {"1e5.0", 4}, {"1e5e5", 4},
+      {"1d5", 2}, {"$1A", 1}, {"0x1A", 2}, {"INF", 1},  {" ", 2},    {"  x", 3},
   };
   for (const auto& [text, position] : cases) {
     long double value;
@@ -605,14 +613,13 @@ TEST(ParseReal, UnderflowToSubnormalAndToZero) {
     const auto [below, above] = TruncatedAround(h, 200);
     SCOPED_TRACE(q);
     ExpectReal(FormatScientific(below), true, MakeReal(false, q, -16445).value);
-    ExpectReal(FormatScientific(above), true,
-               MakeReal(false, q + 1, -16445).value);
+    ExpectReal(FormatScientific(above), true, MakeReal(false, q + 1, -16445).value);
   }
 }
 
 TEST(ParseReal, NegativeZero) {
-  for (const char* text : {"-0", "-.", "-0.", "-.0", "-000.000", "-0e5", "-0e-4998", "-1e-4990",
-                           "-1e-4960", "-.e7"}) {
+  for (const char* text :
+       {"-0", "-.", "-0.", "-.0", "-000.000", "-0e5", "-0e-4998", "-1e-4990", "-1e-4960", "-.e7"}) {
     long double value = 1;
     std::int16_t code = 1;
     ParseReal(T(text), value, code);
@@ -666,8 +673,7 @@ TEST(ParseReal, TiesToEvenInFractions) {
   ExpectReal("1.0000000000000000000542101086242752217003726400434970855712890624", true, 1.0L);
   // The same ties written with other points and exponents.
   ExpectReal("10000000000000000000542101086242752217003726400434970855712890625e-64", true, 1.0L);
-  ExpectReal("0.010000000000000000000542101086242752217003726400434970855712890625e2", true,
-             1.0L);
+  ExpectReal("0.010000000000000000000542101086242752217003726400434970855712890625e2", true, 1.0L);
 }
 
 TEST(ParseReal, TokensOf255Characters) {
@@ -696,35 +702,21 @@ TEST(ParseReal, TokensOf255Characters) {
 // and no exception flag is left standing. The caller here asks for a 53-bit significand,
 // rounding downwards and overflow unmasked: under those settings 0.1 would convert to another
 // value, and a standing overflow flag would trap at the next x87 instruction.
-struct FloatingPointState {
-  std::uint16_t control;
-  std::uint16_t status;
-  std::uint32_t mxcsr;
-};
+using test_support::FloatingPointState;
 
 [[gnu::noinline]] FloatingPointState ParseUnderCallerSettings(const TString& text,
-                                                             long double& value,
-                                                             std::int16_t& code) {
+                                                              long double& value,
+                                                              std::int16_t& code) {
   const std::uint16_t caller_control = 0x0277 | 0x0400;  // 53 bits, down, overflow unmasked
   const std::uint32_t caller_mxcsr = (0x1F80 & ~0x0400u) | 0x2000;  // OM unmasked, down
-  std::uint16_t saved_control;
-  std::uint32_t saved_mxcsr;
-  asm volatile("fnstcw %0" : "=m"(saved_control));
-  asm volatile("stmxcsr %0" : "=m"(saved_mxcsr));
-  asm volatile("fnclex");
-  asm volatile("fldcw %0" : : "m"(caller_control));
-  asm volatile("ldmxcsr %0" : : "m"(caller_mxcsr));
+  const FloatingPointState saved = test_support::ReadFloatingPoint();
+  test_support::SetFloatingPoint(caller_control, caller_mxcsr);
 
   long double local = 0;
   ParseReal(text, local, code);
 
-  FloatingPointState after;
-  asm volatile("fnstcw %0" : "=m"(after.control));
-  asm volatile("fnstsw %0" : "=m"(after.status));
-  asm volatile("stmxcsr %0" : "=m"(after.mxcsr));
-  asm volatile("fnclex");
-  asm volatile("fldcw %0" : : "m"(saved_control));
-  asm volatile("ldmxcsr %0" : : "m"(saved_mxcsr));
+  const FloatingPointState after = test_support::ReadFloatingPoint();
+  test_support::SetFloatingPoint(saved.control, saved.mxcsr);
   value = local;
   return after;
 }
@@ -804,16 +796,26 @@ class TextMaker {
     for (int attempt = 0; attempt < 20; ++attempt) {
       int f;  // the digits' share of F; the exponent X is e + f
       switch (Uniform(0, 3)) {
-        case 0: f = 0; break;
-        case 1: f = Uniform(0, length); break;
-        case 2: f = length + Uniform(0, 30); break;
-        default: f = std::clamp(-e + Uniform(-4, 4), 0, length + 240); break;
+        case 0:
+          f = 0;
+          break;
+        case 1:
+          f = Uniform(0, length);
+          break;
+        case 2:
+          f = length + Uniform(0, 30);
+          break;
+        default:
+          f = std::clamp(-e + Uniform(-4, 4), 0, length + 240);
+          break;
       }
       const int x = e + f;
       if (x < -4998 || x > 4998) continue;
       std::string t;
-      if (negative) t += '-';
-      else if (OneIn(4)) t += '+';
+      if (negative)
+        t += '-';
+      else if (OneIn(4))
+        t += '+';
       if (OneIn(4)) t.append(static_cast<std::size_t>(Uniform(1, 3)), '0');
       bool point = false;
       if (f <= length) {
@@ -866,8 +868,10 @@ class TextMaker {
         t += Hex(magnitude);
         break;
       default:
-        if (x < 0) t += '-';
-        else if (OneIn(3)) t += '+';
+        if (x < 0)
+          t += '-';
+        else if (OneIn(3))
+          t += '+';
         if (OneIn(5)) t.append(static_cast<std::size_t>(Uniform(1, 5)), '0');
         t += std::to_string(magnitude);
         break;
@@ -901,22 +905,46 @@ TEST(ParseRealDifferential, RandomTextsAgainstTheExactReference) {
   for (int round = 0; round < 12000 && failures < 10; ++round) {
     int count;
     switch (maker.Uniform(0, 4)) {
-      case 0: count = maker.Uniform(1, 18); break;
-      case 1: count = maker.Uniform(19, 21); break;
-      case 2: count = maker.Uniform(22, 60); break;
-      case 3: count = maker.Uniform(61, 240); break;
-      default: count = maker.Uniform(1, 40); break;
+      case 0:
+        count = maker.Uniform(1, 18);
+        break;
+      case 1:
+        count = maker.Uniform(19, 21);
+        break;
+      case 2:
+        count = maker.Uniform(22, 60);
+        break;
+      case 3:
+        count = maker.Uniform(61, 240);
+        break;
+      default:
+        count = maker.Uniform(1, 40);
+        break;
     }
     // The decimal magnitude of the leading digit.
     int magnitude;
     switch (maker.Uniform(0, 6)) {
-      case 0: magnitude = maker.Uniform(-40, 40); break;
-      case 1: magnitude = maker.Uniform(4929, 4934); break;     // the overflow edge
-      case 2: magnitude = maker.Uniform(-4935, -4929); break;   // normal to subnormal
-      case 3: magnitude = maker.Uniform(-4953, -4948); break;   // subnormal to zero
-      case 4: magnitude = maker.Uniform(-4952, 4933); break;
-      case 5: magnitude = maker.Uniform(-4998, 4998); break;
-      default: magnitude = maker.Uniform(-30, 30) * 100; break;
+      case 0:
+        magnitude = maker.Uniform(-40, 40);
+        break;
+      case 1:
+        magnitude = maker.Uniform(4929, 4934);
+        break;  // the overflow edge
+      case 2:
+        magnitude = maker.Uniform(-4935, -4929);
+        break;  // normal to subnormal
+      case 3:
+        magnitude = maker.Uniform(-4953, -4948);
+        break;  // subnormal to zero
+      case 4:
+        magnitude = maker.Uniform(-4952, 4933);
+        break;
+      case 5:
+        magnitude = maker.Uniform(-4998, 4998);
+        break;
+      default:
+        magnitude = maker.Uniform(-30, 30) * 100;
+        break;
     }
     const std::string digits = maker.Digits(count);
     const int e = magnitude - (count - 1);
@@ -968,13 +996,19 @@ TEST(ParseRealDifferential, JustBelowAndAboveMidpoints) {
         if (maker.OneIn(8)) q = maker.Uniform(0, 3);
         k = kMinQuantumExponent;
         break;
-      case 1: k = maker.Uniform(kMinQuantumExponent, kMinQuantumExponent + 80); break;
+      case 1:
+        k = maker.Uniform(kMinQuantumExponent, kMinQuantumExponent + 80);
+        break;
       case 2:  // the top binade: the largest finite value and the overflow edge
         k = 16320;
         if (maker.OneIn(3)) q = UINT64_MAX;
         break;
-      case 3: k = maker.Uniform(16200, 16320); break;
-      default: k = maker.Uniform(-2000, 2000); break;
+      case 3:
+        k = maker.Uniform(16200, 16320);
+        break;
+      default:
+        k = maker.Uniform(-2000, 2000);
+        break;
     }
     const Decimal h = DecimalOfHalfway(q, k);
     const std::size_t cut = static_cast<std::size_t>(maker.Uniform(25, 230));
