@@ -5,7 +5,6 @@
 //
 // Input file: m, n, then the x and y of each point. Answer file: the jury's area.
 // Output file: the area; then, unless it is zero, the m point numbers.
-#include <cmath>
 #include <cstdint>
 
 #include "kalvrin/checked.h"
@@ -40,8 +39,8 @@ int main() {
   sqq = ouf.ReadReal();
 
   // A zero area is written alone.
-  if (std::fabs(sqq) <= eps) {
-    if (std::fabs(sq) < eps) QUIT(_OK, "ok!");
+  if (fabs(sqq) <= eps) {
+    if (fabs(sq) < eps) QUIT(_OK, "ok!");
     QUIT(_WA, "Should NOT be zero!");
   }
 
@@ -60,10 +59,10 @@ int main() {
     const REAL q = x[b] * y[a];
     sqqq = sqqq + (p - q) * 0.5L;
   }
-  sqqq = std::fabs(sqqq);
+  sqqq = fabs(sqqq);
 
-  if (std::fabs(sqqq - sqq) > eps) QUIT(_WA, "Считать, блин, не умеешь!");
-  if (std::fabs(sq - sqq) < eps) QUIT(_OK, "ok!");
+  if (fabs(sqqq - sqq) > eps) QUIT(_WA, "Считать, блин, не умеешь!");
+  if (fabs(sq - sqq) < eps) QUIT(_OK, "ok!");
   if (sq > sqq) QUIT(_WA, "There is a better solution!");
   if (sq < sqq) QUIT(_Fail, "Attantion!!!");
 }

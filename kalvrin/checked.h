@@ -4,10 +4,9 @@
 
 #include <cstddef>
 
-namespace kalvrin {
+#include "kalvrin/run_error.h"
 
-// Ends the run with run-time error 201, reported at `place`, a code address of the program.
-[[noreturn]] void RangeError(const void* place);
+namespace kalvrin {
 
 // An array indexed Low..High, as the task describes its data, whose every index is checked.
 template <typename T, int Low, int High>
@@ -15,7 +14,8 @@ class CheckedArray {
   static_assert(Low <= High);
 
  public:
-  T& operator[](int index) { return items_[Offset(index)]; }
+  // Inlined in every build type, so that the check's address is the caller's own.
+  [[gnu::always_inline]] T& operator[](int index) { return items_[Offset(index)]; }
 
  private:
   // Out of line on purpose: its return address is the access that failed, so that each

@@ -9,15 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <string_view>
 
 #include "kalvrin/cp866.h"
-
-// The 80-bit extended format, each operation rounded by itself.
-using REAL = long double;
-static_assert(std::numeric_limits<REAL>::digits == 64 && std::numeric_limits<REAL>::is_iec559,
-              "REAL must be the x87 80-bit extended format");
+#include "kalvrin/real/real.h"
 
 enum TResult : std::uint8_t { _OK = 0, _PC = 1, _WA = 2, _PE = 3, _Fail = 4, _Dirt = 5 };
 

@@ -18,7 +18,9 @@ namespace {
 
 constexpr std::int32_t kMaxExponent = 4998;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -28,7 +30,9 @@ int HexDigitValue(char c) {
 }
 
 // The position, counted from 1, of the character at index `i`; the length plus one past the end.
-std::int16_t Position(std::size_t i) { return static_cast<std::int16_t>(i + 1); }
+std::int16_t Position(std::size_t i) {
+  return static_cast<std::int16_t>(i + 1);
+}
 
 // Scans a long integer (sign, decimal or "$" form) starting at index `i` of `text`, with no
 // leading spaces. On success returns 0, stores the value and leaves `i` on the first character
@@ -50,7 +54,7 @@ std::int16_t ScanLongint(const TString& text, std::size_t& i, std::int32_t& valu
       if (bits > 0xFFFFFFFFu) return Position(i);  // 2^32 or more
     }
     std::uint32_t word = static_cast<std::uint32_t>(bits);
-    if (negative) word = 0u - word;  // negation within 32 bits
+    if (negative) word = 0u - word;           // negation within 32 bits
     value = static_cast<std::int32_t>(word);  // two's complement
     return 0;
   }
@@ -64,13 +68,6 @@ std::int16_t ScanLongint(const TString& text, std::size_t& i, std::int32_t& valu
   const std::uint32_t word = static_cast<std::uint32_t>(magnitude);
   value = static_cast<std::int32_t>(negative ? 0u - word : word);
   return 0;
-}
-
-// An infinity of the 80-bit format: all ones in the exponent field (strtold yields no NaN here).
-bool IsInfinite(const REAL& v) {
-  unsigned char bytes[sizeof(REAL)];
-  std::memcpy(bytes, &v, sizeof bytes);
-  return (bytes[8] | (bytes[9] & 0x7F) << 8) == 0x7FFF;
 }
 
 std::size_t SkipSpaces(const TString& text) {
@@ -155,7 +152,7 @@ void ParseReal(const TString& text, REAL& value, std::int16_t& code) {
 
   code = 0;
   if (used == first_digit) {  // M = 0: a zero, negative after a minus sign
-    value = negative ? -0.0L : 0.0L;
+    value = negative ? -REAL() : REAL();
     return;
   }
 
@@ -180,15 +177,21 @@ void ParseReal(const TString& text, REAL& value, std::int16_t& code) {
   // a comparison with a subnormal value raises a flag, and the compiler is free to move such an
   // operation out of the guard.
   const int saved_errno = errno;
-  REAL converted;
+  long double converted;
   {
     const kalvrin::platform::QuietFloatingPoint quiet;
     converted = std::strtold(normal, nullptr);
   }
   errno = saved_errno;
-  if (IsInfinite(converted)) {
-    code = Position(n);  // overflow; a range error from an underflow is no refusal
+  unsigned char bytes[sizeof converted];
+  std::memcpy(bytes, &converted, sizeof bytes);
+  std::uint64_t significand;
+  std::uint16_t top;
+  std::memcpy(&significand, bytes, 8);
+  std::memcpy(&top, bytes + 8, 2);
+  if ((top & 0x7FFF) == 0x7FFF) {  // an infinity: all ones in the exponent field
+    code = Position(n);            // overflow; a range error from an underflow is no refusal
     return;
   }
-  value = converted;
+  value = REAL::FromBits((top & 0x8000) != 0, top & 0x7FFF, significand);
 }

@@ -1,6 +1,6 @@
 // An input stream's characters: opening, the current character, skipping, and the verdict
 // that charges a failure to whoever wrote the file.
-#include "kalvrin/checked.h"
+#include "kalvrin/run_error.h"
 #include "kalvrin/kalvrin.h"
 
 namespace {

@@ -11,7 +11,11 @@ namespace {
 
 // x87 control word: exception masks in bits 0-5, precision control in 8-9, rounding in 10-11.
 constexpr std::uint16_t kAllMasked64BitNearest = 0x037F;
+constexpr std::uint16_t kInvalidMask = 0x0001;
+constexpr std::uint16_t kZeroDivideMask = 0x0004;
 constexpr std::uint16_t kOverflowMask = 0x0008;
+// Trapped: every REAL stays finite, and no operation passes a failure on as a special value.
+constexpr std::uint16_t kTrapped = kInvalidMask | kZeroDivideMask | kOverflowMask;
 // MXCSR: exception masks in bits 7-12, rounding in 13-14, flags in 0-5.
 constexpr std::uint32_t kSseMasks = 0x1F80;
 constexpr std::uint32_t kSseRounding = 0x6000;
@@ -39,11 +43,12 @@ void SetSseControl(std::uint32_t control) {
 
 }  // namespace
 
-// Round to nearest, the 64-bit significand, and overflow trapped: the first operation whose
-// result exceeds the largest REAL ends the run with run-time error 205.
+// Round to nearest, the 64-bit significand; overflow, division by zero and invalid operations
+// trapped: the first operation whose result exceeds the largest REAL ends the run with run-time
+// error 205, a division by zero with 200, an invalid operation with 207.
 void PrepareFloatingPoint() {
   ClearFlags();
-  SetControl(kAllMasked64BitNearest & ~kOverflowMask);
+  SetControl(kAllMasked64BitNearest & ~kTrapped);
 }
 
 QuietFloatingPoint::QuietFloatingPoint() : control_(GetControl()), sse_control_(GetSseControl()) {

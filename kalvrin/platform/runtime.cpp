@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "kalvrin/checked.h"
 #include "kalvrin/platform/internal.h"
 #include "kalvrin/platform/platform.h"
+#include "kalvrin/run_error.h"
 
 // Where the executable is loaded: locations are reported relative to it, so that the same
 // fault gives the same location from run to run.
@@ -35,14 +35,14 @@ namespace {
 std::uint8_t RunErrorFor(int fpe_code) {
   switch (fpe_code) {
     case FPE_FLTOVF:
-      return 205;
+      return kRealOverflow;
     case FPE_FLTDIV:
     case FPE_INTDIV:
-      return 200;
+      return kDivisionByZero;
     case FPE_INTOVF:
       return 215;
     default:
-      return 207;
+      return kInvalidRealOperation;
   }
 }
 
@@ -103,8 +103,8 @@ void RunError(std::uint8_t code, const void* address) {
 
 namespace kalvrin {
 
-void RangeError(const void* place) {
-  platform::RunError(201, place);
+void RunError(RunErrorCode code, const void* place) {
+  platform::RunError(code, place);
 }
 
 }  // namespace kalvrin

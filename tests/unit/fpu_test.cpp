@@ -10,8 +10,8 @@
 
 namespace {
 
-REAL OneThird() {
-  volatile REAL one = 1, three = 3;
+long double OneThird() {
+  volatile long double one = 1, three = 3;
   return one / three;
 }
 
@@ -22,10 +22,10 @@ TEST(FloatingPoint, StartUpOverridesAnInherited53BitPrecision) {
 
   kalvrin::platform::PrepareFloatingPoint();
   const std::uint16_t prepared = test_support::ReadFloatingPoint().control;
-  const REAL third = OneThird();
+  const long double third = OneThird();
   test_support::SetFloatingPoint(saved.control, saved.mxcsr);
 
-  EXPECT_EQ(prepared & 0x0F3F, 0x0337);  // 64-bit significand, nearest, overflow trapped
+  EXPECT_EQ(prepared & 0x0F3F, 0x0332);  // 64-bit significand, nearest; IE, ZE, OE trapped
   EXPECT_EQ(third, 0xAAAAAAAAAAAAAAABp-65L);
 }
 

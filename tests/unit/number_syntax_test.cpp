@@ -16,6 +16,7 @@
 
 #include "kalvrin/kalvrin.h"
 #include "tests/support/floating_point.h"
+#include "tests/support/real.h"
 
 namespace {
 
@@ -154,6 +155,14 @@ int BitLength(const Big& a) {
   int bits = static_cast<int>(a.size() - 1) * 32;
   for (std::uint32_t top = a.back(); top != 0; top >>= 1) ++bits;
   return bits;
+}
+
+// The conversion under test, into a long double of the same format, which the reference
+// arithmetic below can use directly.
+void ParseReal(const TString& text, long double& value, std::int16_t& code) {
+  REAL real;
+  ::ParseReal(text, real, code);
+  value = test_support::AsLongDouble(real);
 }
 
 // The 10 bytes that carry a REAL's value.

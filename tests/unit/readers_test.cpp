@@ -16,11 +16,16 @@
 #include <vector>
 
 #include "kalvrin/kalvrin.h"
+#include "tests/support/real.h"
 
 namespace {
 
-std::string S(const TString& t) { return std::string(t.view()); }
-TString T(const std::string& s) { return TString::FromBytes(s); }
+std::string S(const TString& t) {
+  return std::string(t.view());
+}
+TString T(const std::string& s) {
+  return TString::FromBytes(s);
+}
 
 // File names that are the same in a death test's child as in its parent, also when the child
 // runs the test anew ("threadsafe" style), and short enough for the 79 characters that a
@@ -72,6 +77,9 @@ std::array<unsigned char, 10> BitsOf(long double v) {
   std::array<unsigned char, 10> bytes;
   std::memcpy(bytes.data(), &v, bytes.size());
   return bytes;
+}
+std::array<unsigned char, 10> BitsOf(REAL v) {
+  return BitsOf(test_support::AsLongDouble(v));
 }
 
 // The verdict that a run left in its result file.
@@ -171,7 +179,7 @@ TEST_F(Readers, BlanksOfEveryKindBetweenTokens) {
     EXPECT_EQ(s->ReadLongint(), 4);
     auto t = OpenData(data);
     EXPECT_EQ(t->ReadInteger(), 3);
-    EXPECT_EQ(t->ReadReal(), 4.0L);
+    EXPECT_EQ(t->ReadReal(), REAL(4));
     // The blank or the end that ends the last token stays current.
     const std::size_t after = data.find('4') + 1;
     if (after == data.size()) {
@@ -188,13 +196,14 @@ TEST_F(Readers, ReadWordLeavesTheEndingCharacterCurrent) {
   EXPECT_EQ(s->cur, '\t');
   EXPECT_EQ(S(s->ReadWord(Blanks, Blanks)), "c");
   EXPECT_EQ(s->cur, '\r');
-  ExpectQuit("  ab\tc\r\n", _Output,
-             [](InStream& t) {
-               t.ReadWord(Blanks, Blanks);
-               t.ReadWord(Blanks, Blanks);
-               t.ReadWord(Blanks, Blanks);
-             },
-             kUnexpectedEnd);
+  ExpectQuit(
+      "  ab\tc\r\n", _Output,
+      [](InStream& t) {
+        t.ReadWord(Blanks, Blanks);
+        t.ReadWord(Blanks, Blanks);
+        t.ReadWord(Blanks, Blanks);
+      },
+      kUnexpectedEnd);
 }
 
 TEST_F(Readers, NumberAtTheVeryEndOfTheFile) {
@@ -204,35 +213,44 @@ TEST_F(Readers, NumberAtTheVeryEndOfTheFile) {
   EXPECT_EQ(s->cur, EofChar);
   auto r = OpenData("1 2.5");
   EXPECT_EQ(r->ReadInteger(), 1);
-  EXPECT_EQ(r->ReadReal(), 2.5L);
+  EXPECT_EQ(r->ReadReal(), REAL(2.5L));
   EXPECT_TRUE(r->eof());
-  ExpectQuit("17", _Output,
-             [](InStream& t) {
-               t.ReadLongint();
-               t.ReadLongint();
-             },
-             kUnexpectedEnd);
+  ExpectQuit(
+      "17", _Output,
+      [](InStream& t) {
+        t.ReadLongint();
+        t.ReadLongint();
+      },
+      kUnexpectedEnd);
 }
 
 TEST_F(Readers, Byte26RightAfterANumberEndsTheData) {
-  auto s = OpenData("12\x1A" "34 56");
+  auto s = OpenData(
+      "12\x1A"
+      "34 56");
   EXPECT_EQ(s->ReadLongint(), 12);
   EXPECT_TRUE(s->eof());
   auto r = OpenData("2.5\x1A");
-  EXPECT_EQ(r->ReadReal(), 2.5L);
+  EXPECT_EQ(r->ReadReal(), REAL(2.5L));
   EXPECT_TRUE(r->eof());
-  ExpectQuit("12\x1A" "34 56", _Output,
-             [](InStream& t) {
-               t.ReadLongint();
-               t.ReadLongint();
-             },
-             kUnexpectedEnd);
-  ExpectQuit("12\x1A" "34 56", _Input,
-             [](InStream& t) {
-               t.ReadLongint();
-               t.ReadReal();
-             },
-             kUnexpectedEnd);
+  ExpectQuit(
+      "12\x1A"
+      "34 56",
+      _Output,
+      [](InStream& t) {
+        t.ReadLongint();
+        t.ReadLongint();
+      },
+      kUnexpectedEnd);
+  ExpectQuit(
+      "12\x1A"
+      "34 56",
+      _Input,
+      [](InStream& t) {
+        t.ReadLongint();
+        t.ReadReal();
+      },
+      kUnexpectedEnd);
 }
 
 TEST_F(Readers, OtherCharactersDoNotSeparateTokens) {
@@ -240,8 +258,13 @@ TEST_F(Readers, OtherCharactersDoNotSeparateTokens) {
   ExpectQuit("1;2", _Output, kReadLongint, RefusedLongint("1;2"));
   ExpectQuit("1\f2", _Output, kReadInteger, RefusedLongint("1\f2"));
   ExpectQuit("1\v2", _Output, kReadLongint, RefusedLongint("1\v2"));
-  ExpectQuit(std::string("1\0" "2 3", 5), _Output, kReadLongint,
-             RefusedLongint(std::string("1\0" "2", 3)));
+  ExpectQuit(std::string("1\0"
+                         "2 3",
+                         5),
+             _Output, kReadLongint,
+             RefusedLongint(std::string("1\0"
+                                        "2",
+                                        3)));
   ExpectQuit("1,5", _Output, kReadReal, RefusedReal("1,5"));
   ExpectQuit(std::string("\0", 1), _Output, kReadReal, RefusedReal(std::string("\0", 1)));
   ExpectQuit("\xA0\xE0", _Output, kReadReal, RefusedReal("\xA0\xE0"));
@@ -255,14 +278,14 @@ TEST_F(Readers, TokensOf255And256Characters) {
   auto s = OpenData(ok + " " + ok);
   EXPECT_EQ(s->ReadLongint(), 1);
   EXPECT_EQ(s->cur, ' ');
-  EXPECT_EQ(s->ReadReal(), 1.0L);
+  EXPECT_EQ(s->ReadReal(), REAL(1));
   EXPECT_TRUE(s->eof());
   ExpectQuit(too_long, _Output, kReadLongint, kTooLong);
   ExpectQuit(too_long + "\r\n", _Output, kReadReal, kTooLong);
   ExpectQuit(too_long, _Answer, kReadInteger, kTooLong);
   // ReadWord alone:
-  ExpectQuit(std::string(256, 'x'), _Output,
-             [](InStream& t) { t.ReadWord(Blanks, Blanks); }, kTooLong);
+  ExpectQuit(
+      std::string(256, 'x'), _Output, [](InStream& t) { t.ReadWord(Blanks, Blanks); }, kTooLong);
   EXPECT_EQ(S(OpenData(std::string(255, 'x'))->ReadWord(Blanks, Blanks)), std::string(255, 'x'));
 }
 
@@ -277,7 +300,9 @@ struct TableRow {
   Expectation longint, integer, real;
 };
 
-Expectation V(long double v) { return {Outcome::kValue, v}; }
+Expectation V(long double v) {
+  return {Outcome::kValue, v};
+}
 const Expectation kRefusedLongint{Outcome::kRefusedLongint};
 const Expectation kTooBigInteger{Outcome::kTooBig};
 const Expectation kRefusedRealNumber{Outcome::kRefusedReal};
@@ -364,7 +389,10 @@ TEST_F(Readers, RefusedTokenOf250Characters) {
 }
 
 TEST_F(Readers, ExhaustedStreams) {
-  for (const std::string data : {"", " ", "\r\n\r\n\t ", "\x1A" "5", "  \x1A 5"}) {
+  for (const std::string data : {"", " ", "\r\n\r\n\t ",
+                                 "\x1A"
+                                 "5",
+                                 "  \x1A 5"}) {
     SCOPED_TRACE(::testing::PrintToString(data));
     ExpectQuit(data, _Output, kReadLongint, kUnexpectedEnd);
     ExpectQuit(data, _Output, kReadInteger, kUnexpectedEnd);
@@ -389,7 +417,7 @@ TEST_F(Readers, FailuresOnInputAndAnswerAreTheCheckersWithTheName) {
 TEST_F(Readers, ValuesAreTheParsersValues) {
   auto s = OpenData("1e4932 -0 1e-4990 $80000000 -$FFFFFFFF 0.1\r\n");
   EXPECT_EQ(BitsOf(s->ReadReal()), BitsOf(1e4932L));
-  const long double negative_zero = s->ReadReal();
+  const REAL negative_zero = s->ReadReal();
   EXPECT_EQ(BitsOf(negative_zero), BitsOf(-0.0L));
   EXPECT_EQ(BitsOf(s->ReadReal()), BitsOf(0.0L));
   EXPECT_EQ(s->ReadLongint(), INT32_MIN);
