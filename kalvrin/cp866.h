@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace kalvrin::cp866 {
@@ -33,6 +34,26 @@ inline constexpr std::array<char32_t, 256> kGlyph = {
     0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E, 0x00B0, 0x2219, 0x00B7, 0x221A,
     0x2116, 0x00A4, 0x25A0, 0x00A0,
 };
+
+// Every character of the table takes at most three bytes in UTF-8.
+inline constexpr std::size_t kMaxUtf8Length = 3;
+
+// Writes the UTF-8 form of `c`, a character of the table, at `out`; returns its length.
+constexpr std::size_t AppendUtf8(char32_t c, char* out) {
+  if (c < 0x80) {
+    out[0] = static_cast<char>(c);
+    return 1;
+  }
+  if (c < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (c >> 6));
+    out[1] = static_cast<char>(0x80 | (c & 0x3F));
+    return 2;
+  }
+  out[0] = static_cast<char>(0xE0 | (c >> 12));
+  out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  out[2] = static_cast<char>(0x80 | (c & 0x3F));
+  return 3;
+}
 
 // The byte that encodes `c` as ordinary text: ASCII (control characters included) stands for
 // itself, everything else is looked up among the upper half. Returns -1 when code page 866 has

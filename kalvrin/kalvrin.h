@@ -106,8 +106,10 @@ class SequentialFile {
  public:
   static constexpr std::size_t kBufferSize = std::size_t{1} << 17;
 
-  // Opens `name` for reading; false when it cannot be opened or names a directory.
-  bool Open(std::string_view name);
+  // Opens the file `path` for reading; false when it cannot be opened or names a directory.
+  bool Open(const char* path);
+  // Reads the process's standard input; false when it is not open.
+  bool OpenStandardInput();
   // Harmless when the file is not open.
   void Close();
 
@@ -120,6 +122,7 @@ class SequentialFile {
   void SkipWhile(const CharSet& set);
 
  private:
+  bool Attach(int descriptor);
   bool Refill();
 
   int descriptor_ = 0;

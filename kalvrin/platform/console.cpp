@@ -29,22 +29,6 @@ void WriteAll(const char* bytes, std::size_t size) {
   WriteFully(kConsole, bytes, size);
 }
 
-std::size_t AppendUtf8(char32_t c, char* out) {
-  if (c < 0x80) {
-    out[0] = static_cast<char>(c);
-    return 1;
-  }
-  if (c < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (c >> 6));
-    out[1] = static_cast<char>(0x80 | (c & 0x3F));
-    return 2;
-  }
-  out[0] = static_cast<char>(0xE0 | (c >> 12));
-  out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  out[2] = static_cast<char>(0x80 | (c & 0x3F));
-  return 3;
-}
-
 // The SGR foreground code for a colour of the PC palette; light grey is the terminal's own.
 const char* SgrFor(unsigned color) {
   static constexpr const char* kSgr[16] = {"30", "34", "32", "36", "31", "35", "33", "39",
@@ -76,10 +60,10 @@ void SetColor(unsigned color) {
 }
 
 void Write(const TString& text) {
-  char utf8[TString::kMaxLength * 3];
+  char utf8[TString::kMaxLength * cp866::kMaxUtf8Length];
   std::size_t size = 0;
   for (char c : text.view()) {
-    size += AppendUtf8(cp866::kGlyph[static_cast<unsigned char>(c)], utf8 + size);
+    size += cp866::AppendUtf8(cp866::kGlyph[static_cast<unsigned char>(c)], utf8 + size);
   }
   WriteAll(utf8, size);
 }

@@ -17,15 +17,6 @@
 namespace kalvrin {
 namespace {
 
-// Opening needs a terminated name; a name is never longer than a TString.
-struct PathName {
-  explicit PathName(std::string_view name) {
-    std::memcpy(text, name.data(), name.size());
-    text[name.size()] = '\0';
-  }
-  char text[TString::kMaxLength + 1];
-};
-
 // Between tokens a run of blanks is a byte or two; only a run longer than this is worth the
 // preparation of a scan a vector at a time.
 constexpr std::size_t kShortRun = 32;
@@ -106,14 +97,30 @@ bool HasVectorScan() {
 
 }  // namespace
 
-bool SequentialFile::Open(std::string_view name) {
-  const int descriptor = ::open(PathName(name).text, O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return false;
+namespace {
+
+// A descriptor that can be read as a file's data: open, and not a directory.
+bool IsReadableData(int descriptor) {
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
-    ::close(descriptor);
-    return false;
-  }
+  return ::fstat(descriptor, &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
+bool SequentialFile::Open(const char* path) {
+  const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  if (Attach(descriptor)) return true;
+  ::close(descriptor);
+  return false;
+}
+
+bool SequentialFile::OpenStandardInput() {
+  return Attach(STDIN_FILENO);
+}
+
+bool SequentialFile::Attach(int descriptor) {
+  if (!IsReadableData(descriptor)) return false;
   descriptor_ = descriptor;
   open_ = true;
   next_ = filled_ = 0;
@@ -155,9 +162,9 @@ void SequentialFile::SkipWhile(const CharSet& set) {
 
 namespace platform {
 
-void ResultFile::Create(std::string_view name) {
+void ResultFile::Create(const char* path) {
   if (status_ != 0) return;
-  descriptor_ = ::open(PathName(name).text, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  descriptor_ = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (descriptor_ < 0) status_ = errno;
   used_ = 0;
 }

@@ -6,7 +6,7 @@
 
 namespace kalvrin::platform {
 
-void PrepareConsole();
+void KeepCommandLine(int argc, char** argv);
 void PrepareFloatingPoint();
 void PrepareSignals();
 

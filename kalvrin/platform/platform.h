@@ -12,7 +12,7 @@ namespace kalvrin::platform {
 
 // --- process ---
 
-// Prepares the floating-point unit, the console and the keyboard break; runs before anything
+// Prepares the floating-point unit and the keyboard break; runs before anything
 // else of the library.
 void PrepareProcess();
 [[noreturn]] void Exit(std::uint8_t status);
@@ -23,10 +23,35 @@ void PrepareProcess();
 // --- command line ---
 
 int ParamCount();
-// The argument at `position` (1-based), cut to 255 bytes; empty when there is none.
+// The argument at `position` (1-based), whole; "" when there is none.
+const char* Argument(int position);
+// The same argument cut to 255 bytes, as messages quote it.
 TString ParamStr(int position);
 
+// --- the judging system's channels: standard output and standard error ---
+
+// Where the checker's own writes to its standard output or error go.
+enum class CheckerWrites {
+  kKept,             // where they went: the channel is free for them
+  kToStandardError,  // to the judging system's standard error
+  kDiscarded,        // nowhere: the judging system reads the channel as the verdict
+};
+// Keeps the process's standard output and error, as the judging system gave them, for the
+// library's own writes, and sends what the checker writes to its descriptors 1 and 2 elsewhere.
+void RouteCheckerWrites(CheckerWrites out, CheckerWrites err);
+// Writes what the checker's own buffered streams still hold, before the verdict follows it.
+void FlushCheckerWrites();
+// The library's writes to the judging system's standard output and error; a channel that
+// cannot be written loses the text, not the run.
+void WriteStandardOutput(std::string_view bytes);
+void WriteStandardError(std::string_view bytes);
+// Appends `bytes` to the file `path`, creating it when it does not exist; false when that fails.
+bool AppendToFile(const char* path, std::string_view bytes);
+
 // --- console (the screen, never the standard output) ---
+
+// Decides whether the console takes colours and the bell: only a terminal does.
+void PrepareConsole();
 
 // Sets the foreground colour, a number of the 16-colour PC palette.
 void SetColor(unsigned color);
@@ -41,7 +66,7 @@ void Tone(unsigned frequency, unsigned milliseconds);
 // following writes are skipped, so the first failure is the one reported.
 class ResultFile {
  public:
-  void Create(std::string_view name);
+  void Create(const char* path);
   void Write(std::string_view text);
   void WriteDecimal(unsigned value);
   void WriteLineEnd();

@@ -80,7 +80,6 @@ void PrepareSignals() {
 
 void PrepareProcess() {
   PrepareFloatingPoint();
-  PrepareConsole();
   PrepareSignals();
 }
 
@@ -95,7 +94,7 @@ void RunError(std::uint8_t code, const void* address) {
   PutDigits(line + 14, 3, code, 10);
   PutDigits(line + 21, 4, offset >> 16, 16);
   PutDigits(line + 26, 4, offset & 0xFFFF, 16);
-  WriteFully(1, line, sizeof line - 1);
+  WriteStandardOutput({line, sizeof line - 1});
   ::_exit(code);
 }
 

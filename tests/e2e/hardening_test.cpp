@@ -44,21 +44,36 @@ TEST_F(Hardening, AResultPathThatIsADirectoryFailsTheChecker) {
   EXPECT_EQ(result.out, "");
 }
 
-// Names are opened by their first 79 bytes, and shown whole, up to the 255 of a message.
-TEST_F(Hardening, A255ByteOutputNameOpensByItsFirst79Bytes) {
-  const std::string name(255, 'o');
-  box.Write(name.substr(0, 79), "6 1 2 3\n");
+// Names are opened whole, whatever their length, and shown up to the 255 bytes of a message.
+TEST_F(Hardening, LongNamesAreOpenedWhole) {
+  const std::string directory(200, 'd');
+  box.MakeDirectory(directory);
+  const std::string name = directory + "/" + std::string(100, 'o');
+  box.Write(name, "6 1 2 3\n");
+  box.Write(name.substr(0, 79), "garbage");
+  box.Write(name.substr(0, 255), "garbage");
   const e2e::RunResult found = box.Run({"in", name, "ans"});
   EXPECT_EQ(found.exit_status, 0) << found;
   EXPECT_EQ(found.err, "ok ok! \n");
 
-  const std::string missing(255, 'm');
+  const std::string missing = directory + "/" + std::string(100, 'm');
+  box.Write(missing.substr(0, 79), "6 1 2 3\n");
   const e2e::RunResult lost = box.Run({"in", missing, "ans"});
   EXPECT_EQ(lost.exit_status, 3) << lost;
   // The console's comment is a space, the message and a space, cut to 255 bytes.
   const std::size_t kept_name_bytes = 255 - ToCp866("  Отсутствует файл ").size();
   EXPECT_EQ(lost.err, "PE Неверный формат вывода  Отсутствует файл " +
                           missing.substr(0, kept_name_bytes) + "\n");
+}
+
+TEST_F(Hardening, AResultNameLongerThan255BytesIsCreatedWhole) {
+  const std::string directory(200, 'd');
+  box.MakeDirectory(directory);
+  const std::string name = directory + "/" + std::string(61, 'r');
+  const e2e::RunResult result = box.Run({"in", "out", "ans", name});
+  EXPECT_EQ(result.exit_status, 0) << result;
+  EXPECT_TRUE(box.Exists(name));
+  EXPECT_FALSE(box.Exists(name.substr(0, 255)));
 }
 
 TEST_F(Hardening, A255ByteResultNameIsCreatedWhole) {

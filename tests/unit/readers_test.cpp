@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kalvrin/kalvrin.h"
+#include "kalvrin/protocol/native.h"
 #include "tests/support/real.h"
 
 namespace {
@@ -140,7 +141,7 @@ void ExpectQuitOnFile(const std::string& data_path, TMode mode, const Reader& re
   const bool charged_to_checker = mode != _Output;
   EXPECT_EXIT(
       {
-        ResultName = T(result_path);
+        kalvrin::protocol::SetResultFile(result_path.c_str());
         auto stream = Open(data_path, mode);
         read(*stream);
         std::_Exit(99);  // the reader returned: no verdict

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kalvrin/kalvrin.h"
+#include "kalvrin/protocol/native.h"
 
 namespace {
 
@@ -195,20 +196,21 @@ TEST_F(Streams, TwoStreamsOnOneFileReadItEachFromItsStart) {
   EXPECT_EQ(Drain(second), "12");
 }
 
-// The name handed to the system is cut to 79 bytes; the stream keeps the whole name.
-TEST_F(Streams, ALongNameOpensTheFileOfItsFirst79Bytes) {
+// A judging system passes full paths, often longer than the 79 bytes of old systems: the file
+// is opened by its whole name, never by a cut one, even when a decoy stands at the cut.
+TEST_F(Streams, ALongNameOpensTheFileOfTheWholeName) {
   const std::string prefix = directory_ + "/";
   ASSERT_LT(prefix.size(), 79u);
-  const std::string short_name = std::string(79 - prefix.size(), 'n');
-  Write(short_name, "z");
-  const std::string whole = prefix + short_name + "-and-more";
-  Write(short_name + "-and-more", "w");
+  const std::string decoy = std::string(79 - prefix.size(), 'n');
+  Write(decoy, "z");
+  const std::string whole = prefix + decoy + "-and-more";
+  Write(decoy + "-and-more", "w");
 
   InStream& stream = Open(whole);
-  EXPECT_EQ(stream.cur, 'z');
+  EXPECT_EQ(stream.cur, 'w');
   EXPECT_EQ(stream.name.view(), whole);
 
-  std::filesystem::remove(Path(short_name));
+  std::filesystem::remove(whole);
   EXPECT_TRUE(Open(whole).eof());
 }
 
@@ -224,7 +226,13 @@ class StreamVerdict : public Streams {
            "\r\n.Result name (optional) = " + std::string(display) +
            "\r\n.Check Comments = " + std::string(comment) + "\r\n";
   }
-  void ReportToResultFile() { ResultName = TString::FromBytes(Path("res")); }
+  void ReportToResultFile() {
+    result_path_ = Path("res");
+    kalvrin::protocol::SetResultFile(result_path_.c_str());
+  }
+
+ private:
+  std::string result_path_;
 };
 
 using StreamVerdictDeathTest = StreamVerdict;

@@ -1,0 +1,44 @@
+// CMS, for a batch task with a checker:
+//   checker input correct_output contestant_output [batch|outputonly]
+// The first line of standard output is the score (1.0 accepts, 0.0 rejects), the first line of
+// standard error the message shown to the contestant; any other exit status than 0 fails the
+// evaluation, which is what a checker failure must do. Both channels belong to the verdict, so
+// whatever the checker writes to them itself is discarded.
+#include "kalvrin/platform/platform.h"
+#include "kalvrin/protocol/common.h"
+#include "kalvrin/protocol/protocol.h"
+
+namespace kalvrin::protocol {
+namespace {
+
+// CMS refuses a message that holds any of these characters; among them are the glyphs of some
+// control bytes, and ° · ¤ and the no-break space of code page 866.
+bool AcceptedByCms(char32_t c) {
+  return !(c <= 0x08 || (c >= 0x0A && c <= 0x1F) || (c >= 0x7F && c <= 0xBF));
+}
+
+}  // namespace
+
+void StartUp() {
+  platform::RouteCheckerWrites(platform::CheckerWrites::kDiscarded,
+                               platform::CheckerWrites::kDiscarded);
+  const int count = platform::ParamCount();
+  if (count != 3 && count != 4) {
+    WrongCommandLine(
+        "Программа должна запускаться с параметрами: "
+        "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE> [batch|outputonly]");
+  }
+  inf.opened = ouf.opened = ans.opened = false;
+  OpenStream(inf, platform::Argument(1), _Input);
+  OpenStream(ouf, platform::Argument(3), _Output);
+  OpenStream(ans, platform::Argument(2), _Answer);
+}
+
+void Report(TResult res, const TString& msg) {
+  const Outcome outcome = Settle(res, msg);
+  if (outcome.res != _Fail) platform::WriteStandardOutput(outcome.res == _OK ? "1.0\n" : "0.0\n");
+  platform::WriteStandardError(MessageLine(outcome, AcceptedByCms));
+  platform::Exit(outcome.res == _Fail ? 1 : 0);
+}
+
+}  // namespace kalvrin::protocol

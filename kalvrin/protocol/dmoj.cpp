@@ -1,0 +1,36 @@
+// DMOJ, for a checker run with the default exit-code scheme and argument order:
+//   checker input_file output_file judge_file
+// Exit 0 accepts, 1 is a wrong answer, any other status an internal error. Standard output is
+// the feedback shown with the verdict, so what the checker writes there itself goes to standard
+// error instead.
+#include "kalvrin/platform/platform.h"
+#include "kalvrin/protocol/common.h"
+#include "kalvrin/protocol/protocol.h"
+
+namespace kalvrin::protocol {
+namespace {
+
+constexpr std::uint8_t kExitStatus[] = {/*_OK*/ 0, /*_PC*/ 1, /*_WA*/ 1, /*_PE*/ 1, /*_Fail*/ 2};
+
+}  // namespace
+
+void StartUp() {
+  platform::RouteCheckerWrites(platform::CheckerWrites::kToStandardError,
+                               platform::CheckerWrites::kKept);
+  if (platform::ParamCount() != 3) {
+    WrongCommandLine(
+        "Программа должна запускаться с параметрами: <INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE>");
+  }
+  inf.opened = ouf.opened = ans.opened = false;
+  OpenStream(inf, platform::Argument(1), _Input);
+  OpenStream(ouf, platform::Argument(2), _Output);
+  OpenStream(ans, platform::Argument(3), _Answer);
+}
+
+void Report(TResult res, const TString& msg) {
+  const Outcome outcome = Settle(res, msg);
+  platform::WriteStandardOutput(MessageLine(outcome));
+  platform::Exit(kExitStatus[outcome.res]);
+}
+
+}  // namespace kalvrin::protocol

@@ -1,0 +1,37 @@
+// ejudge, for a problem that sets use_corr, so that the jury's answer is passed:
+//   checker input output answer [info_file] [tgz_dir work_dir]
+// Exit 0 accepts, 4 is a presentation error, 5 a wrong answer, 6 a failure of the check. The
+// checker's standard output and error together are the comment shown, so the message goes to
+// standard output, and whatever the checker writes to either itself is discarded.
+#include "kalvrin/platform/platform.h"
+#include "kalvrin/protocol/common.h"
+#include "kalvrin/protocol/protocol.h"
+
+namespace kalvrin::protocol {
+namespace {
+
+constexpr std::uint8_t kExitStatus[] = {/*_OK*/ 0, /*_PC*/ 5, /*_WA*/ 5, /*_PE*/ 4, /*_Fail*/ 6};
+
+}  // namespace
+
+void StartUp() {
+  platform::RouteCheckerWrites(platform::CheckerWrites::kDiscarded,
+                               platform::CheckerWrites::kDiscarded);
+  if (platform::ParamCount() < 3) {
+    WrongCommandLine(
+        "Программа должна запускаться с параметрами: "
+        "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [...] (задаче нужен use_corr)");
+  }
+  inf.opened = ouf.opened = ans.opened = false;
+  OpenStream(inf, platform::Argument(1), _Input);
+  OpenStream(ouf, platform::Argument(2), _Output);
+  OpenStream(ans, platform::Argument(3), _Answer);
+}
+
+void Report(TResult res, const TString& msg) {
+  const Outcome outcome = Settle(res, msg);
+  platform::WriteStandardOutput(MessageLine(outcome));
+  platform::Exit(kExitStatus[outcome.res]);
+}
+
+}  // namespace kalvrin::protocol
