@@ -1,0 +1,20 @@
+// Values written as text for comments.
+#include <cstdint>
+
+#include "kalvrin/kalvrin.h"
+
+TString IntegerText(std::int64_t value) {
+  // The magnitude in unsigned arithmetic, where that of the most negative value fits.
+  std::uint64_t magnitude = static_cast<std::uint64_t>(value);
+  if (value < 0) magnitude = 0 - magnitude;
+  char reversed[20];
+  std::size_t count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  TString text;
+  if (value < 0) text += '-';
+  while (count > 0) text += reversed[--count];
+  return text;
+}
