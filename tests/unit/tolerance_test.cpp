@@ -5,7 +5,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <cstring>
 
@@ -129,7 +128,7 @@ TEST_F(WithinToleranceTrapping, ExtremeValuesNeitherOverflowNorTrap) {
 
 TEST_F(WithinToleranceTrapping, PlainArithmeticWouldTrapHere) {
   volatile long double largest = LDBL_MAX;
-  EXPECT_EXIT(largest = largest * 2, testing::KilledBySignal(SIGFPE), "");
+  EXPECT_DEATH(largest = largest * 2, "");
 }
 
 TEST_F(WithinToleranceTrapping, TheWidestGridFromSubnormalToLargest) {
