@@ -48,12 +48,13 @@ inline int BitLength(U128 v) {
 // their own precision, and reports an overflow.
 Conversion RoundAndPack(bool negative, U128 m, int exponent, bool sticky);
 
-// The significant digits of a scanned text: those from the first nonzero digit to the last
-// one, in the text's digits read without the point.
+// The digits of a scanned text from its first nonzero one to its end, in the text's digits read
+// without the point. Trailing zeros are kept, which changes no value: found only by a second
+// pass, they would cost more than the rare texts that they send past the fast path.
 struct Significand {
   std::size_t count = 0;  // 0 for a zero value
-  std::size_t first = 0;  // index of the first significant digit among the digits
-  // The first min(count, kLeadingDigits) significant digits, as an integer.
+  std::size_t first = 0;  // index of the first nonzero digit among the digits
+  // The first min(count, kLeadingDigits) of them, as an integer.
   U128 leading = 0;
   std::size_t leading_count = 0;
   // The value is (leading + tail) x 10^exponent with 0 <= tail < 1; tail > 0 when truncated.

@@ -1,50 +1,67 @@
 // The first stage of reading: the significant digits of the scanned text, condensed to an
 // integer of at most 38 digits, its decimal exponent, and whether nonzero digits were left out.
+// One pass over each part of the text: the stages after it never look at a digit again, but
+// for the rare texts that reach the exact path.
 #include "kalvrin/decimal/internal.h"
 
 namespace kalvrin::decimal {
 namespace {
 
-// The digits [from, from + count) as an integer; count is at most 19.
-std::uint64_t DigitsValue(const ScanRecord& text, std::size_t from, std::size_t count) {
-  std::uint64_t value = 0;
-  for (std::size_t i = from; i < from + count; ++i) {
-    value = value * 10 + static_cast<std::uint64_t>(DigitAt(text, i) - '0');
-  }
-  return value;
-}
+constexpr std::size_t kDigitsPerWord = 19;
 
-std::uint64_t PowerOfTen(std::size_t n) {
-  std::uint64_t p = 1;
-  while (n-- > 0) p *= 10;
-  return p;
-}
+// The digits from the first nonzero one on, in two words of at most 19 digits each.
+class Accumulator {
+ public:
+  void Take(std::string_view digits) {
+    for (const char c : digits) {
+      const auto digit = static_cast<std::uint64_t>(c - '0');
+      if (count_ < kDigitsPerWord) {
+        if (count_ == 0 && digit == 0) {  // a leading zero
+          ++leading_zeros_;
+          continue;
+        }
+        high_ = high_ * 10 + digit;
+      } else if (count_ < kLeadingDigits) {
+        low_ = low_ * 10 + digit;
+        low_scale_ *= 10;
+      } else {
+        truncated_ = truncated_ || digit != 0;
+      }
+      ++count_;
+    }
+  }
+
+  // All the digits taken, `fraction` of them after the point, times 10^exponent.
+  Significand Result(std::size_t fraction, std::int32_t exponent) const {
+    Significand s;
+    if (count_ == 0) return s;  // zero
+    s.first = leading_zeros_;
+    s.count = count_;
+    s.leading_count = count_ < kLeadingDigits ? count_ : kLeadingDigits;
+    s.leading = U128{high_} * low_scale_ + low_;
+    s.truncated = truncated_;
+    // The digit after the leading ones is worth 10^(X - F + the digits after it).
+    s.exponent = exponent - static_cast<std::int32_t>(fraction) +
+                 static_cast<std::int32_t>(count_ - s.leading_count);
+    return s;
+  }
+
+ private:
+  std::size_t leading_zeros_ = 0;
+  std::size_t count_ = 0;  // digits from the first nonzero one
+  std::uint64_t high_ = 0;
+  std::uint64_t low_ = 0;
+  std::uint64_t low_scale_ = 1;
+  bool truncated_ = false;
+};
 
 }  // namespace
 
 Significand Summarise(const ScanRecord& text) {
-  const std::size_t total = text.integer_digits.size() + text.fraction_digits.size();
-  Significand s;
-  std::size_t first = 0;
-  while (first < total && DigitAt(text, first) == '0') ++first;
-  if (first == total) return s;  // zero
-  std::size_t end = total;
-  while (DigitAt(text, end - 1) == '0') --end;
-
-  s.first = first;
-  s.count = end - first;
-  s.leading_count = s.count < kLeadingDigits ? s.count : kLeadingDigits;
-  s.truncated = s.count > kLeadingDigits;  // the last significant digit is not zero
-  const std::size_t high = s.leading_count < 19 ? s.leading_count : 19;
-  const std::size_t low = s.leading_count - high;
-  s.leading =
-      U128{DigitsValue(text, first, high)} * PowerOfTen(low) + DigitsValue(text, first + high, low);
-  // The value of the digit after the leading ones is 10^exponent: the digits after it are
-  // worth 10^(X - F) each, F being the count of fraction digits.
-  const auto after_leading = static_cast<std::int32_t>(total - (first + s.leading_count));
-  s.exponent =
-      text.exponent - static_cast<std::int32_t>(text.fraction_digits.size()) + after_leading;
-  return s;
+  Accumulator digits;
+  digits.Take(text.integer_digits);
+  digits.Take(text.fraction_digits);
+  return digits.Result(text.fraction_digits.size(), text.exponent);
 }
 
 }  // namespace kalvrin::decimal
