@@ -1,6 +1,7 @@
 // Unsigned integers of up to 17408 bits for the exact paths of both directions. The largest
-// that either needs is below 2^16400: a value below 10^4933 in whole (the reading direction's
-// comparison) or the integer part of the largest finite value (the writing direction).
+// that either needs is below 2^16500: the two sides of the reading direction's comparison,
+// each about the size of a value below 10^4933; the integer part of the largest finite value,
+// below 2^16384; and the fraction of a subnormal, below 2^16445, times 5^19.
 //
 // The limbs live inside the object and nothing is allocated; the callers keep their objects in
 // static storage, since a few of them would fill a small stack.

@@ -17,7 +17,8 @@ struct TruncatedPower {
 
 #include "kalvrin/decimal/powers_of_five.inc"
 
-constexpr std::int32_t kStep = 28;
+// The table's step: 5^r for every r below it is exact in 64 bits.
+constexpr auto kStep = static_cast<std::int32_t>(kSmallPowersOfFive.size());
 
 // A 256-bit unsigned integer.
 struct Wide {
