@@ -63,12 +63,11 @@ Result RoundWide(bool negative, std::int32_t exponent, Uint128 bits) {
 }
 
 // The bits below the last place of a quotient or a root, when what is known of them is whether
-// they are zero and how they compare with half a unit (negative, zero or positive): rounding
-// asks no more.
-std::uint64_t ExtraBits(bool nonzero, int versus_half) {
+// they are zero and whether they exceed half a unit. Neither can be exactly half a unit, and
+// rounding asks no more.
+std::uint64_t ExtraBits(bool nonzero, bool above_half) {
   if (!nonzero) return 0;
-  if (versus_half == 0) return kHalf;
-  return versus_half > 0 ? kHalf | 1 : 1;
+  return above_half ? kHalf | 1 : 1;
 }
 
 Result SumWithZero(const Unpacked& a, const Unpacked& b) {
@@ -145,16 +144,15 @@ Result Divide(Fields x, Fields y) {
     return {Infinity(negative), Exception::kDivisionByZero};
   }
   if (a.significand == 0) return Zero(negative);
-  // The quotient of the significands scaled into [2^63, 2^64): 64 bits, the remainder tells the
-  // rest.
+  // The quotient of the significands scaled into [2^63, 2^64): its 64 bits, and the remainder
+  // for the rest. The rest is never exactly half: a quotient of 64-bit significands that ended
+  // in a 65th bit would need a dividend of 65 bits.
   const int shift = a.significand < b.significand ? 64 : 63;
   const Uint128 dividend = Uint128{a.significand} << shift;
   const auto quotient = static_cast<std::uint64_t>(dividend / b.significand);
   const std::uint64_t remainder = Low(dividend) - quotient * b.significand;
-  const std::uint64_t complement = b.significand - remainder;
-  const int versus_half = remainder < complement ? -1 : remainder > complement ? 1 : 0;
   return RoundAndPack({negative, a.exponent - b.exponent + kBias + 63 - shift, quotient,
-                       ExtraBits(remainder != 0, versus_half)});
+                       ExtraBits(remainder != 0, remainder > b.significand - remainder)});
 }
 
 Result SquareRoot(Fields x) {
@@ -167,9 +165,9 @@ Result SquareRoot(Fields x) {
   const std::uint64_t root = IntegerSquareRoot(radicand);
   const Uint128 remainder = radicand - Uint128{root} * root;
   // The root's fraction exceeds one half exactly when the remainder exceeds the root, since
-  // (root + 1/2)^2 = root^2 + root + 1/4; it is never exactly one half.
+  // (root + 1/2)^2 = root^2 + root + 1/4.
   return RoundAndPack({false, kBias + 63 + (a.exponent - kBias - 63 - shift) / 2, root,
-                       ExtraBits(remainder != 0, remainder > root ? 1 : -1)});
+                       ExtraBits(remainder != 0, remainder > root)});
 }
 
 }  // namespace soft
