@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 #include "kalvrin/kalvrin.h"
@@ -47,13 +46,13 @@ void Check(bool ok, const char* what, const TString& text) {
   if (!ok) Violated(what, text);
 }
 
+// By the fields, which both REAL variants give alike whatever their storage.
 bool SameBits(const REAL& a, const REAL& b) {
-  return std::memcmp(&a, &b, 10) == 0;
+  return a.negative() == b.negative() && a.biased_exponent() == b.biased_exponent() &&
+         a.significand() == b.significand();
 }
 bool IsFinite(const REAL& v) {
-  unsigned char bytes[sizeof(REAL)];
-  std::memcpy(bytes, &v, sizeof bytes);
-  return (bytes[8] | (bytes[9] & 0x7F) << 8) != 0x7FFF;
+  return v.biased_exponent() != 0x7FFF;
 }
 bool ValidCode(std::int16_t code, const TString& text) {
   return code >= 0 && code <= static_cast<int>(text.size()) + 1;
