@@ -93,9 +93,29 @@ Unpacked Negated(Unpacked u) {
   return u;
 }
 
-// floor(sqrt(n)) for n in [2^126, 2^128). Newton's iteration from above stays above the root
-// at every step, whatever the start: a table gives 7 bits, three steps on the upper 64 bits of
-// n give 31, one step on the whole of n gives about 62, and a few decrements end it.
+// The quotient and the remainder of (high x 2^64 + low) / divisor, for high < divisor, so that
+// the quotient fits 64 bits. The x87 unit's processors divide so in one instruction; elsewhere
+// the compiler's 128-bit division does.
+struct Division {
+  std::uint64_t quotient, remainder;
+};
+Division DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+#if defined(__x86_64__)
+  Division d;
+  asm("divq %4" : "=a"(d.quotient), "=d"(d.remainder) : "0"(low), "1"(high), "rm"(divisor));
+  return d;
+#else
+  const Uint128 dividend = Uint128{high} << 64 | low;
+  const auto quotient = static_cast<std::uint64_t>(dividend / divisor);
+  return {quotient, low - quotient * divisor};
+#endif
+}
+
+// floor(sqrt(n)) for n in [2^126, 2^128). First the root g of the upper 64 bits: from the
+// table's 7 bits, two of Newton's steps give 28 and more; the iteration stays above the root
+// whatever the start, so a few decrements end it. Then one step of Newton's, written as
+// g x 2^32 + (n - g^2 x 2^64) / (2 g x 2^32) so that it divides 64 bits by 32, lands within a
+// few units of the root, which a few steps either way end.
 std::uint64_t IntegerSquareRoot(Uint128 n) {
   // For each leading byte b of a 64-bit number from 2^62 up: ceil(sqrt((b + 1) x 2^8)), so that
   // kStarts[b] x 2^24 is at least the root of every number that begins with that byte.
@@ -109,12 +129,14 @@ std::uint64_t IntegerSquareRoot(Uint128 n) {
     return starts;
   }();
   const std::uint64_t top = High(n);
-  std::uint64_t estimate = std::uint64_t{kStarts[top >> 56]} << 24;
-  for (int step = 0; step < 3; ++step) estimate = (estimate + top / estimate) / 2;
-  const Uint128 wide = Uint128{estimate} << 32;
-  const Uint128 refined = (wide + n / wide) / 2;
-  auto root = static_cast<std::uint64_t>(std::min<Uint128>(refined, ~std::uint64_t{0}));
+  std::uint64_t g = std::uint64_t{kStarts[top >> 56]} << 24;
+  for (int step = 0; step < 2; ++step) g = (g + top / g) / 2;  // below 2^32 from the first on
+  while (g * g > top) --g;
+  const std::uint64_t rest = (top - g * g) << 31 | Low(n) >> 33;  // (n - g^2 x 2^64) / 2^33
+  const Uint128 estimate = (Uint128{g} << 32) + rest / g;
+  auto root = static_cast<std::uint64_t>(std::min<Uint128>(estimate, ~std::uint64_t{0}));
   while (Uint128{root} * root > n) --root;
+  while (root != ~std::uint64_t{0} && Uint128{root + 1} * (root + 1) <= n) ++root;
   return root;
 }
 
@@ -149,8 +171,7 @@ Result Divide(Fields x, Fields y) {
   // in a 65th bit would need a dividend of 65 bits.
   const int shift = a.significand < b.significand ? 64 : 63;
   const Uint128 dividend = Uint128{a.significand} << shift;
-  const auto quotient = static_cast<std::uint64_t>(dividend / b.significand);
-  const std::uint64_t remainder = Low(dividend) - quotient * b.significand;
+  const auto [quotient, remainder] = DivideWide(High(dividend), Low(dividend), b.significand);
   return RoundAndPack({negative, a.exponent - b.exponent + kBias + 63 - shift, quotient,
                        ExtraBits(remainder != 0, remainder > b.significand - remainder)});
 }
