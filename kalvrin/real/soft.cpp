@@ -79,8 +79,8 @@ Result SumWithZero(const Unpacked& a, const Unpacked& b) {
 Result Sum(Unpacked a, Unpacked b) {
   if (a.significand == 0 || b.significand == 0) return SumWithZero(a, b);
   if (MagnitudeBelow(a, b)) std::swap(a, b);
-  // One bit of headroom above, 63 bits below the last place: a gap of more than 64 leaves the
-  // smaller operand in the sticky bit alone.
+  // One bit of headroom above the larger operand and 63 below its last place; of the smaller
+  // one, shifted by the gap, whatever falls below those survives as the sticky bit.
   const Uint128 larger = Uint128{a.significand} << 63;
   const Uint128 smaller = ShiftRightJamming(Uint128{b.significand} << 63, a.exponent - b.exponent);
   if (a.negative == b.negative) return RoundWide(a.negative, a.exponent + 1, larger + smaller);
@@ -94,8 +94,8 @@ Unpacked Negated(Unpacked u) {
 }
 
 // The quotient and the remainder of (high x 2^64 + low) / divisor, for high < divisor, so that
-// the quotient fits 64 bits. The x87 unit's processors divide so in one instruction; elsewhere
-// the compiler's 128-bit division does.
+// the quotient fits 64 bits. x86-64 divides so in one instruction, which the compiler's 128-bit
+// division, a call to a general routine, never uses.
 struct Division {
   std::uint64_t quotient, remainder;
 };
