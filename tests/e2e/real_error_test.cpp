@@ -31,6 +31,11 @@ e2e::RunResult RunOperation(const std::string& variant, const std::string& opera
   return box.Run({"in", "out", "ans"});
 }
 
+// " at XXXX:XXXX." and CR LF, from the run-time error line "Runtime error NNN at XXXX:XXXX.".
+std::string LocationIn(const std::string& out) {
+  return out.size() > 17 ? out.substr(17) : "";
+}
+
 class RealRunTimeError : public testing::TestWithParam<Case> {};
 
 TEST_P(RealRunTimeError, EndsTheRunInEitherVariant) {
@@ -60,13 +65,15 @@ INSTANTIATE_TEST_SUITE_P(Real, RealRunTimeError, testing::Values(
 // another operation at another place.
 TEST(RealRunTimeErrorLocation, NamesTheOperation) {
   for (const std::string& variant : Variants()) {
-    const std::string product = RunOperation(variant, "product 1e4000 1e4000").out;
-    EXPECT_EQ(RunOperation(variant, "product 1e4000 1e4000").out, product) << variant;
-    const std::string by_zero = RunOperation(variant, "quotient 1 0").out;
-    EXPECT_EQ(RunOperation(variant, "quotient 0 0").out.substr(17), by_zero.substr(17)) << variant;
-    const std::string sum = RunOperation(variant, "sum 1e4932 1e4932").out;
-    EXPECT_NE(sum.substr(17), product.substr(17)) << variant;
-    EXPECT_NE(sum.substr(17), by_zero.substr(17)) << variant;
+    const std::string product = LocationIn(RunOperation(variant, "product 1e4000 1e4000").out);
+    const std::string quotient = LocationIn(RunOperation(variant, "quotient 1 0").out);
+    const std::string sum = LocationIn(RunOperation(variant, "sum 1e4932 1e4932").out);
+    ASSERT_NE(product, "") << variant;
+    EXPECT_EQ(LocationIn(RunOperation(variant, "product 1e4000 1e4000").out), product) << variant;
+    EXPECT_EQ(LocationIn(RunOperation(variant, "quotient 0 0").out), quotient) << variant;
+    EXPECT_NE(sum, product) << variant;
+    EXPECT_NE(sum, quotient) << variant;
+    EXPECT_NE(product, quotient) << variant;
   }
 }
 
