@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -17,6 +16,7 @@
 
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/protocol/native.h"
+#include "tests/support/exact_real.h"
 #include "tests/support/real.h"
 
 namespace {
@@ -74,14 +74,8 @@ std::unique_ptr<InStream> OpenData(const std::string& bytes, TMode mode = _Outpu
   return Open(WriteFile(bytes), mode);
 }
 
-std::array<unsigned char, 10> BitsOf(long double v) {
-  std::array<unsigned char, 10> bytes;
-  std::memcpy(bytes.data(), &v, bytes.size());
-  return bytes;
-}
-std::array<unsigned char, 10> BitsOf(REAL v) {
-  return BitsOf(test_support::AsLongDouble(v));
-}
+using test_support::BitsOf;
+using test_support::Nearest;
 
 // The verdict that a run left in its result file.
 struct Verdict {
@@ -294,14 +288,14 @@ TEST_F(Readers, TokensOf255And256Characters) {
 enum class Outcome { kValue, kRefusedLongint, kTooBig, kRefusedReal };
 struct Expectation {
   Outcome outcome;
-  long double value = 0;
+  std::string value = "";  // a plain decimal
 };
 struct TableRow {
   std::string token;
   Expectation longint, integer, real;
 };
 
-Expectation V(long double v) {
+Expectation V(const std::string& v) {
   return {Outcome::kValue, v};
 }
 const Expectation kRefusedLongint{Outcome::kRefusedLongint};
@@ -310,21 +304,21 @@ const Expectation kRefusedRealNumber{Outcome::kRefusedReal};
 
 TEST_F(Readers, PartTable) {
   const std::vector<TableRow> rows = {
-      {"32767", V(32767), V(32767), V(32767)},
-      {"-32768", V(-32768), V(-32768), V(-32768)},
-      {"32768", V(32768), kTooBigInteger, V(32768)},
-      {"-32769", V(-32769), kTooBigInteger, V(-32769)},
-      {"$7FFF", V(32767), V(32767), kRefusedRealNumber},
-      {"$FFFF", V(65535), kTooBigInteger, kRefusedRealNumber},
-      {"$FFFFFFFF", V(-1), V(-1), kRefusedRealNumber},
-      {"-2147483648", V(-2147483648.0L), kTooBigInteger, V(-2147483648.0L)},
-      {"2147483648", kRefusedLongint, kRefusedLongint, V(2147483648.0L)},
-      {"1.0", kRefusedLongint, kRefusedLongint, V(1)},
-      {"1.5", kRefusedLongint, kRefusedLongint, V(1.5L)},
-      {".5", kRefusedLongint, kRefusedLongint, V(0.5L)},
-      {"5.", kRefusedLongint, kRefusedLongint, V(5)},
-      {"1E-3", kRefusedLongint, kRefusedLongint, V(0.001L)},
-      {".", kRefusedLongint, kRefusedLongint, V(0)},
+      {"32767", V("32767"), V("32767"), V("32767")},
+      {"-32768", V("-32768"), V("-32768"), V("-32768")},
+      {"32768", V("32768"), kTooBigInteger, V("32768")},
+      {"-32769", V("-32769"), kTooBigInteger, V("-32769")},
+      {"$7FFF", V("32767"), V("32767"), kRefusedRealNumber},
+      {"$FFFF", V("65535"), kTooBigInteger, kRefusedRealNumber},
+      {"$FFFFFFFF", V("-1"), V("-1"), kRefusedRealNumber},
+      {"-2147483648", V("-2147483648"), kTooBigInteger, V("-2147483648")},
+      {"2147483648", kRefusedLongint, kRefusedLongint, V("2147483648")},
+      {"1.0", kRefusedLongint, kRefusedLongint, V("1")},
+      {"1.5", kRefusedLongint, kRefusedLongint, V("1.5")},
+      {".5", kRefusedLongint, kRefusedLongint, V("0.5")},
+      {"5.", kRefusedLongint, kRefusedLongint, V("5")},
+      {"1E-3", kRefusedLongint, kRefusedLongint, V("0.001")},
+      {".", kRefusedLongint, kRefusedLongint, V("0")},
   };
   for (const TableRow& row : rows) {
     SCOPED_TRACE("token " + row.token);
@@ -336,11 +330,11 @@ TEST_F(Readers, PartTable) {
       if (expectation->outcome == Outcome::kValue) {
         auto s = OpenData(data);
         if (reader == 0) {
-          EXPECT_EQ(s->ReadLongint(), static_cast<std::int32_t>(expectation->value));
+          EXPECT_EQ(s->ReadLongint(), std::stoll(expectation->value));
         } else if (reader == 1) {
-          EXPECT_EQ(s->ReadInteger(), static_cast<std::int16_t>(expectation->value));
+          EXPECT_EQ(s->ReadInteger(), std::stoll(expectation->value));
         } else {
-          EXPECT_EQ(BitsOf(s->ReadReal()), BitsOf(expectation->value));
+          EXPECT_EQ(BitsOf(s->ReadReal()), Nearest(expectation->value));
         }
         EXPECT_EQ(s->cur, '\r');
         continue;
@@ -417,13 +411,12 @@ TEST_F(Readers, FailuresOnInputAndAnswerAreTheCheckersWithTheName) {
 
 TEST_F(Readers, ValuesAreTheParsersValues) {
   auto s = OpenData("1e4932 -0 1e-4990 $80000000 -$FFFFFFFF 0.1\r\n");
-  EXPECT_EQ(BitsOf(s->ReadReal()), BitsOf(1e4932L));
-  const REAL negative_zero = s->ReadReal();
-  EXPECT_EQ(BitsOf(negative_zero), BitsOf(-0.0L));
-  EXPECT_EQ(BitsOf(s->ReadReal()), BitsOf(0.0L));
+  EXPECT_EQ(BitsOf(s->ReadReal()), Nearest("1e4932"));
+  EXPECT_EQ(BitsOf(s->ReadReal()), (test_support::RealBits{true, 0, 0}));
+  EXPECT_EQ(BitsOf(s->ReadReal()), (test_support::RealBits{false, 0, 0}));
   EXPECT_EQ(s->ReadLongint(), INT32_MIN);
   EXPECT_EQ(s->ReadLongint(), 1);
-  EXPECT_EQ(BitsOf(s->ReadReal()), BitsOf(0.1L));
+  EXPECT_EQ(BitsOf(s->ReadReal()), Nearest("0.1"));
   EXPECT_EQ(s->cur, '\r');
 }
 
