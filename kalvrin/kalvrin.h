@@ -207,6 +207,8 @@ class InStream {
   std::int64_t ReadDecimal();
   // The same, which must lie within low..high.
   std::int64_t ReadDecimal(std::int64_t low, std::int64_t high);
+  // A REAL as ReadReal reads it, which must lie within low..high.
+  REAL ReadReal(REAL low, REAL high);
   // A token as ReadWord(Blanks, Blanks) reads it, of at most `max_length` bytes: a longer one is
   // refused as soon as its byte max_length + 1 is current, so memory stays within the limit.
   std::string ReadLongWord(std::size_t max_length);
@@ -231,6 +233,10 @@ void ParseDecimal(const TString& text, std::int64_t& value, std::int16_t& code);
 
 // The decimal text of `value`, for comments: a minus sign when it is negative, no plus sign.
 TString IntegerText(std::int64_t value);
+// The text of `value` with `digits` digits after the point (none, and no point, for 0), rounded
+// exactly from the value to nearest, ties to even: printf's "%.Nf", the same whichever REAL is
+// built. A minus sign whenever the sign is set, so also "-0.00". Cut at 255 like every text.
+TString RealText(REAL value, std::uint32_t digits);
 
 // Whether the contestant's `found` lies close enough to the jury's `expected`: within
 // `absolute` of it, or within `relative` times its magnitude. Decided exactly on the values, as

@@ -25,8 +25,36 @@ std::int64_t DecimalOf(InStream& stream, const TString& token) {
   return value;
 }
 
+REAL RealOf(InStream& stream, const TString& token) {
+  REAL value;
+  std::int16_t code;
+  ParseReal(token, value, code);
+  if (code != 0) RefuseToken(stream, token, "вещественное");
+  return value;
+}
+
 TString RangeText(std::int64_t low, std::int64_t high) {
   return "от " + IntegerText(low) + " до " + IntegerText(high);
+}
+
+// The shortest text with digits after the point that reads back as `value` itself, so that a
+// range's end is shown as the caller wrote it: 0.5, 1000, 0.00001. A value whose text does not fit
+// 255 bytes is shown cut.
+TString ShortestRealText(REAL value) {
+  for (std::uint32_t digits = 0;; ++digits) {
+    const TString text = RealText(value, digits);
+    REAL read;
+    std::int16_t code;
+    ParseReal(text, read, code);
+    const bool same = code == 0 && read.negative() == value.negative() &&
+                      read.biased_exponent() == value.biased_exponent() &&
+                      read.significand() == value.significand();
+    if (same || text.size() == TString::kMaxLength) return text;
+  }
+}
+
+TString RangeText(REAL low, REAL high) {
+  return "от " + ShortestRealText(low) + " до " + ShortestRealText(high);
 }
 
 }  // namespace
@@ -60,12 +88,7 @@ std::int16_t InStream::ReadInteger() {
 }
 
 REAL InStream::ReadReal() {
-  const TString token = ReadWord(Blanks, Blanks);
-  REAL value;
-  std::int16_t code;
-  ParseReal(token, value, code);
-  if (code != 0) RefuseToken(*this, token, "вещественное");
-  return value;
+  return RealOf(*this, ReadWord(Blanks, Blanks));
 }
 
 bool InStream::OnlyBlanksLeft() {
@@ -129,4 +152,13 @@ std::string InStream::ReadLongWord(std::size_t max_length) {
     NextChar();
   }
   return token;
+}
+
+REAL InStream::ReadReal(REAL low, REAL high) {
+  const TString token = ReadWord(Blanks, Blanks);
+  const REAL value = RealOf(*this, token);
+  if (value < low || value > high) {
+    RefuseToken(*this, token, "вещественное " + RangeText(low, high));
+  }
+  return value;
 }

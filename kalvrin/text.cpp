@@ -1,6 +1,8 @@
 // Values written as text for comments.
+#include <cstddef>
 #include <cstdint>
 
+#include "kalvrin/decimal/decimal.h"
 #include "kalvrin/kalvrin.h"
 
 TString IntegerText(std::int64_t value) {
@@ -17,4 +19,12 @@ TString IntegerText(std::int64_t value) {
   if (value < 0) text += '-';
   while (count > 0) text += reversed[--count];
   return text;
+}
+
+TString RealText(REAL value, std::uint32_t digits) {
+  char text[TString::kMaxLength];
+  const kalvrin::decimal::Fields fields{value.negative(), value.biased_exponent(),
+                                        value.significand()};
+  const std::size_t size = kalvrin::decimal::FormatFixed(fields, digits, text, sizeof text);
+  return TString::FromBytes({text, size});
 }

@@ -11,10 +11,16 @@ constexpr REAL kTolerance = 1e-6L;
 int main() {
   const std::int64_t n = inf.ReadDecimal(1, 100000);
   for (std::int64_t i = 1; i <= n; ++i) {
+    // The pair, within bounds that keep every product a finite REAL.
+    inf.ReadReal(-1e2466L, 1e2466L);
+    inf.ReadReal(-1e2466L, 1e2466L);
+  }
+  for (std::int64_t i = 1; i <= n; ++i) {
     const REAL expected = ans.ReadReal();
     const REAL found = ouf.ReadReal();
     if (!WithinTolerance(found, expected, kTolerance, kTolerance)) {
-      QUIT(_WA, "Произведение номер " + IntegerText(i) + " неверно");
+      QUIT(_WA, "Произведение номер " + IntegerText(i) + ": ожидалось " + RealText(expected, 9) +
+                    ", найдено " + RealText(found, 9));
     }
   }
   QUIT(_OK, "Проверено чисел: " + IntegerText(n));

@@ -585,4 +585,69 @@ TEST_F(Readers, ReadLongWordUpToTheCallersLimit) {
       "\t\r\n", _Output, [](InStream& t) { t.ReadLongWord(10); }, kUnexpectedEnd);
 }
 
+// The neighbour of a nonzero REAL away from zero or towards it, by its fields.
+REAL Neighbour(REAL v, bool away_from_zero) {
+  constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+  std::uint16_t exponent = v.biased_exponent();
+  std::uint64_t significand = v.significand();
+  if (away_from_zero) {
+    if (++significand == 0) {
+      ++exponent;
+      significand = kIntegerBit;
+    }
+  } else if (significand == kIntegerBit && exponent > 1) {
+    --exponent;
+    significand = ~std::uint64_t{0};
+  } else {
+    --significand;
+  }
+  return REAL::FromBits(v.negative(), exponent, significand);
+}
+
+// Text with enough digits to read as `v` itself.
+std::string TextOf(REAL v) {
+  return S(RealText(v, 70));
+}
+
+TEST_F(Readers, ReadRealInARangeAtItsEndsAndOneStepPast) {
+  const struct {
+    REAL low, high;
+    std::string range;  // the ends as the message shows them
+  } cases[] = {
+      {1, 1000, "от 1 до 1000"},
+      {-0.5L, 0.5L, "от -0.5 до 0.5"},
+      {1e-5L, 2.5e6L, "от 0.00001 до 2500000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.range);
+    // Every high end is positive; a low end may be negative.
+    const REAL above_low = Neighbour(c.low, !c.low.negative());
+    const REAL below_low = Neighbour(c.low, c.low.negative());
+    const REAL below_high = Neighbour(c.high, false);
+    const REAL above_high = Neighbour(c.high, true);
+    auto s = OpenData(TextOf(c.low) + " " + TextOf(above_low) + " " + TextOf(below_high) + " " +
+                      TextOf(c.high));
+    for (const REAL inside : {c.low, above_low, below_high, c.high}) {
+      EXPECT_EQ(BitsOf(s->ReadReal(c.low, c.high)), BitsOf(inside));
+    }
+    const Reader read = [&](InStream& t) { t.ReadReal(c.low, c.high); };
+    const TString expected = "вещественное " + TString::FromUtf8(c.range);
+    for (const REAL outside : {below_low, above_high}) {
+      ExpectQuit(TextOf(outside), _Output, read, Refused(TextOf(outside), expected));
+    }
+  }
+  ExpectQuit(
+      "1000.5", _Answer, [](InStream& t) { t.ReadReal(0, 1000); },
+      " Вместо \"1000.5\" ожидалось вещественное от 0 до 1000");
+  ExpectQuit(
+      "1,5", _Output, [](InStream& t) { t.ReadReal(0, 1000); }, RefusedReal("1,5"));
+  // A zero of either sign lies in a range that begins or ends at zero.
+  auto z = OpenData("-0 0");
+  EXPECT_EQ(z->ReadReal(0, 1), REAL(0));
+  EXPECT_EQ(z->ReadReal(-1, -0.0L), REAL(0));
+  ExpectQuit(
+      "-1e-4000", _Output, [](InStream& t) { t.ReadReal(0, 1); },
+      Refused("-1e-4000", "вещественное от 0 до 1"));
+}
+
 }  // namespace

@@ -96,4 +96,35 @@ TEST(IntegerText, LimitsAndSigns) {
             TString("Точка -3 вне отрезка").view());
 }
 
+TEST(RealText, ExactlyRoundedTiesToEven) {
+  const struct {
+    REAL value;
+    std::uint32_t digits;
+    const char* text;
+  } cases[] = {
+      {2.5L, 0, "2"},  // a tie, to the even digit
+      {3.5L, 0, "4"},
+      {0.125L, 2, "0.12"},
+      {0.375L, 2, "0.38"},
+      {1.5L, 3, "1.500"},
+      {-1.5L, 1, "-1.5"},
+      {-0.0L, 2, "-0.00"},
+      {-0.001L, 2, "-0.00"},
+      {1e-5L, 5, "0.00001"},
+      {0.1L, 25, "0.1000000000000000000013553"},  // the REAL nearest to 0.1, not 0.1 itself
+      {REAL(1) / REAL(3), 20, "0.33333333333333333334"},
+      {9223372036854775807, 0, "9223372036854775807"},
+      {REAL::FromBits(false, 0, 1), 3, "0.000"},  // the smallest subnormal value
+  };
+  for (const auto& c : cases) EXPECT_EQ(RealText(c.value, c.digits).view(), c.text);
+}
+
+TEST(RealText, IsCutAt255) {
+  const TString huge = RealText(1e4932L, 2);  // 4933 digits before the point
+  EXPECT_EQ(huge.size(), 255u);
+  EXPECT_EQ(huge.view().substr(0, 6), "100000");
+  EXPECT_EQ(RealText(1, 1000).view(), "1." + std::string(253, '0'));
+  EXPECT_EQ(("x = " + RealText(0.5L, 1)).view(), "x = 0.5");
+}
+
 }  // namespace
