@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "kalvrin/kalvrin.h"
 
@@ -37,7 +39,7 @@ bool IsNegative(REAL x) {
 
 // A non-negative integer of up to kWords 64-bit words, least significant first. The widest
 // grid spans from the lowest bit of a product of two subnormal values, 2^-32890, to the top of a
-// product of two of the largest values, 2^32768, with the words that SumAtMost adds for room.
+// product of two of the largest values, 2^32768, with the words a Grid adds for room.
 class WideInteger {
  public:
   static constexpr std::size_t kWords = (32890 + 32768) / 64 + 4;
@@ -54,13 +56,26 @@ class WideInteger {
     words_[first + 2] = static_cast<std::uint64_t>(offset == 0 ? 0 : rest >> 64);
   }
 
-  // The same number of words on both sides, with room for the carry.
+  // Both of the same number of words, with room for the carry.
   void Add(const WideInteger& other) {
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < used_; ++i) {
       const U128 sum = U128{words_[i]} + other.words_[i] + carry;
       words_[i] = static_cast<std::uint64_t>(sum);
       carry = static_cast<std::uint64_t>(sum >> 64);
+    }
+  }
+
+  // The distance between the two: |this - other|.
+  void SubtractEitherWay(const WideInteger& other) {
+    const bool smaller = !(other <= *this);
+    std::uint64_t borrow = 0;
+    for (std::size_t i = 0; i < used_; ++i) {
+      const std::uint64_t minuend = smaller ? other.words_[i] : words_[i];
+      const std::uint64_t subtrahend = smaller ? words_[i] : other.words_[i];
+      const U128 difference = U128{minuend} - subtrahend - borrow;
+      words_[i] = static_cast<std::uint64_t>(difference);
+      borrow = static_cast<std::uint64_t>(difference >> 64) & 1;
     }
   }
 
@@ -76,42 +91,30 @@ class WideInteger {
   std::uint64_t words_[kWords] = {};
 };
 
-// Whether x + y <= z + w, for magnitudes. Static, since a checker's stack may be small.
-bool SumAtMost(const Dyadic& x, const Dyadic& y, const Dyadic& z, const Dyadic& w) {
-  static WideInteger left, right, term;
-  // The grid: from the lowest exponent of a nonzero term up to the top of the highest one.
-  int low = 0;
-  int high = 0;
-  bool any = false;
-  for (const Dyadic* d : {&x, &y, &z, &w}) {
-    if (d->significand == 0) continue;
-    low = any ? std::min(low, d->exponent) : d->exponent;
-    high = any ? std::max(high, d->exponent + 128) : d->exponent + 128;
-    any = true;
+// The powers of two on which every term of one decision is an integer: from the lowest bit of a
+// nonzero term up to the top of the highest one, with a word of room for a sum's carry.
+class Grid {
+ public:
+  Grid(std::initializer_list<Dyadic> terms) {
+    bool any = false;
+    int high = 0;
+    for (const Dyadic& d : terms) {
+      if (d.significand == 0) continue;
+      low_ = any ? std::min(low_, d.exponent) : d.exponent;
+      high = any ? std::max(high, d.exponent + 128) : d.exponent + 128;
+      any = true;
+    }
+    words_ = any ? static_cast<std::size_t>((high - low_) / 64 + 4) : 3;
   }
-  if (!any) return true;
-  const auto words = static_cast<std::size_t>((high - low) / 64 + 4);
-  const auto place = [&](WideInteger& wide, const Dyadic& d) {
-    wide.Set(d.significand, d.significand == 0 ? 0 : d.exponent - low, words);
-  };
-  place(left, x);
-  place(term, y);
-  left.Add(term);
-  place(right, z);
-  place(term, w);
-  right.Add(term);
-  return left <= right;
-}
 
-// Whether |found - expected| <= tolerance, for a tolerance that is not negative.
-bool DistanceAtMost(REAL found, REAL expected, const Dyadic& tolerance) {
-  constexpr Dyadic kZero{0, 0};
-  const Dyadic s = MagnitudeOf(found);
-  const Dyadic a = MagnitudeOf(expected);
-  if (found.negative() != expected.negative()) return SumAtMost(s, a, tolerance, kZero);
-  // Values of one sign: |s - a| <= t exactly when s <= a + t and a <= s + t.
-  return SumAtMost(s, kZero, a, tolerance) && SumAtMost(a, kZero, s, tolerance);
-}
+  void Place(WideInteger& wide, const Dyadic& d) const {
+    wide.Set(d.significand, d.significand == 0 ? 0 : d.exponent - low_, words_);
+  }
+
+ private:
+  int low_ = 0;
+  std::size_t words_ = 0;
+};
 
 }  // namespace
 
@@ -120,7 +123,25 @@ bool WithinTolerance(REAL found, REAL expected, REAL absolute, REAL relative) {
   for (const REAL x : {found, expected, absolute, relative}) {
     if (x.biased_exponent() == kNotFinite) return false;
   }
-  if (!IsNegative(absolute) && DistanceAtMost(found, expected, MagnitudeOf(absolute))) return true;
-  return !IsNegative(relative) &&
-         DistanceAtMost(found, expected, Product(MagnitudeOf(relative), MagnitudeOf(expected)));
+  const Dyadic s = MagnitudeOf(found);
+  const Dyadic a = MagnitudeOf(expected);
+  const Dyadic by_absolute = MagnitudeOf(absolute);
+  const Dyadic by_relative = Product(MagnitudeOf(relative), a);
+  const Grid grid{s, a, by_absolute, by_relative};
+  // Static, since a checker's stack may be small.
+  static WideInteger distance, tolerance;
+  grid.Place(distance, s);
+  grid.Place(tolerance, a);
+  if (found.negative() == expected.negative()) {
+    distance.SubtractEitherWay(tolerance);
+  } else {
+    distance.Add(tolerance);
+  }
+  // A negative tolerance admits nothing; -0 is 0.
+  for (const auto& [sign, bound] : {std::pair{absolute, by_absolute}, {relative, by_relative}}) {
+    if (IsNegative(sign)) continue;
+    grid.Place(tolerance, bound);
+    if (distance <= tolerance) return true;
+  }
+  return false;
 }
