@@ -1,4 +1,4 @@
-// Number syntax: the text of one token turned into a long integer or a REAL.
+// Number syntax: the text of one token turned into an integer or a REAL.
 //
 // The syntax is decided here alone, character by character. The value of a real is the exactly
 // nearest REAL of M x 10^(X-F), ties to even, whatever the number of digits and the exponent:
@@ -6,7 +6,9 @@
 // gives the same fields on every processor and with either REAL.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
+#include <type_traits>
 
 #include "kalvrin/decimal/decimal.h"
 #include "kalvrin/kalvrin.h"
@@ -31,41 +33,59 @@ std::int16_t Position(std::size_t i) {
   return static_cast<std::int16_t>(i + 1);
 }
 
-// Scans a long integer (sign, decimal or "$" form) starting at index `i` of `text`, with no
-// leading spaces. On success returns 0, stores the value and leaves `i` on the first character
-// after the number. Otherwise returns the nonzero position at which the scan stopped. Whether
-// anything follows the number is the caller's affair.
-std::int16_t ScanLongint(const TString& text, std::size_t& i, std::int32_t& value) {
+// Which integers a syntax reads: their type (32 or 64 bits), and whether "$" hexadecimal is one
+// of their forms.
+template <typename Integer>
+struct IntegerSyntax {
+  bool hexadecimal;
+};
+
+// Scans an integer (sign, then the decimal or, where allowed, the "$" form) starting at index `i`
+// of `text`, with no leading spaces. On success returns 0, stores the value and leaves `i` on
+// the first character after the number. Otherwise returns the nonzero position at which the
+// scan stopped. Whether anything follows the number is the caller's affair.
+//
+// A decimal value must lie within the type's range. The "$" digits must write a number that
+// fits the type's width; those bits are taken as two's complement, and a minus sign negates
+// them within the width, so there is no range error.
+template <typename Integer>
+std::int16_t ScanInteger(const TString& text, std::size_t& i, IntegerSyntax<Integer> syntax,
+                         Integer& value) {
+  using Word = std::make_unsigned_t<Integer>;
+  constexpr Word kAllOnes = std::numeric_limits<Word>::max();
   const std::size_t n = text.size();
   bool negative = false;
   if (i < n && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
     ++i;
   }
-  if (i < n && text[i] == '$') {
+  if (syntax.hexadecimal && i < n && text[i] == '$') {
     ++i;
     if (i >= n || HexDigitValue(text[i]) < 0) return Position(i);
-    std::uint64_t bits = 0;
+    Word bits = 0;
     for (; i < n && HexDigitValue(text[i]) >= 0; ++i) {
-      bits = bits * 16 + static_cast<std::uint64_t>(HexDigitValue(text[i]));
-      if (bits > 0xFFFFFFFFu) return Position(i);  // 2^32 or more
+      if (bits > (kAllOnes >> 4)) return Position(i);  // one more digit would not fit
+      bits = static_cast<Word>(bits * 16 + static_cast<Word>(HexDigitValue(text[i])));
     }
-    std::uint32_t word = static_cast<std::uint32_t>(bits);
-    if (negative) word = 0u - word;           // negation within 32 bits
-    value = static_cast<std::int32_t>(word);  // two's complement
+    if (negative) bits = static_cast<Word>(Word{0} - bits);  // negation within the width
+    value = static_cast<Integer>(bits);                      // two's complement
     return 0;
   }
   if (i >= n || !IsDigit(text[i])) return Position(i);
-  const std::uint64_t limit = negative ? std::uint64_t{2147483648u} : std::uint64_t{2147483647u};
-  std::uint64_t magnitude = 0;
+  const Word limit = negative ? Word{kAllOnes / 2 + 1} : Word{kAllOnes / 2};
+  Word magnitude = 0;
   for (; i < n && IsDigit(text[i]); ++i) {
-    magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[i] - '0');
-    if (magnitude > limit) return Position(i);  // out of range
+    const auto digit = static_cast<Word>(text[i] - '0');
+    if (magnitude > (limit - digit) / 10) return Position(i);  // out of range
+    magnitude = static_cast<Word>(magnitude * 10 + digit);
   }
-  const std::uint32_t word = static_cast<std::uint32_t>(magnitude);
-  value = static_cast<std::int32_t>(negative ? 0u - word : word);
+  value = static_cast<Integer>(negative ? static_cast<Word>(Word{0} - magnitude) : magnitude);
   return 0;
 }
+
+constexpr IntegerSyntax<std::int32_t> kLongint{.hexadecimal = true};
+constexpr IntegerSyntax<std::int64_t> kInt64{.hexadecimal = true};
+constexpr IntegerSyntax<std::int64_t> kDecimal{.hexadecimal = false};
 
 std::size_t SkipSpaces(const TString& text) {
   std::size_t i = 0;
@@ -73,19 +93,34 @@ std::size_t SkipSpaces(const TString& text) {
   return i;
 }
 
-}  // namespace
-
-void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code) {
+// The whole text, after leading spaces, as one integer of `syntax`.
+template <typename Integer>
+void ParseInteger(const TString& text, IntegerSyntax<Integer> syntax, Integer& value,
+                  std::int16_t& code) {
   value = 0;
   std::size_t i = SkipSpaces(text);
-  std::int32_t scanned = 0;
-  code = ScanLongint(text, i, scanned);
+  Integer scanned = 0;
+  code = ScanInteger(text, i, syntax, scanned);
   if (code != 0) return;
   if (i < text.size()) {
     code = Position(i);  // something left over
     return;
   }
   value = scanned;
+}
+
+}  // namespace
+
+void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code) {
+  ParseInteger(text, kLongint, value, code);
+}
+
+void ParseInt64(const TString& text, std::int64_t& value, std::int16_t& code) {
+  ParseInteger(text, kInt64, value, code);
+}
+
+void ParseDecimal(const TString& text, std::int64_t& value, std::int16_t& code) {
+  ParseInteger(text, kDecimal, value, code);
 }
 
 void ParseReal(const TString& text, REAL& value, std::int16_t& code) {
@@ -118,7 +153,7 @@ void ParseReal(const TString& text, REAL& value, std::int16_t& code) {
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
     const std::size_t exponent_start = i;
-    code = ScanLongint(text, i, record.exponent);
+    code = ScanInteger(text, i, kLongint, record.exponent);
     if (code != 0) return;
     if (record.exponent < -kMaxExponent || record.exponent > kMaxExponent) {
       code = Position(exponent_start);

@@ -1,10 +1,13 @@
-// libFuzzer target for the two number conversions. It asserts their invariants:
+// libFuzzer target for the number conversions. It asserts their invariants:
 //   - no crash, no sanitizer report, for any text of up to 255 bytes;
 //   - `code` is 0 or a position from 1 to the length plus one;
 //   - a refused text gives the value 0 (+0 for a real, by its fields);
 //   - an accepted real is finite, and a zero has a zero significand;
 //   - a text that ParseLongint accepts in the decimal form is accepted by ParseReal with the
 //     same value; one in the "$" form is refused by ParseReal;
+//   - the integer syntaxes nest: what ParseDecimal accepts holds no "$" and ParseInt64 gives it
+//     the same value; what ParseLongint accepts ParseInt64 accepts, with the same value in the
+//     decimal form and the same low 32 bits in the "$" form;
 //   - on x86, an accepted real has exactly the value that the C library's strtold gives for the
 //     same digits and exponent in plain form ("-DIGITSe-123"), which is finite.
 #include <cstddef>
@@ -101,6 +104,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #if defined(__x86_64__)
   if (code == 0) CompareWithStrtold(text, value);
 #endif
+
+  std::int64_t int64 = 12345;
+  std::int16_t int64_code = 12345;
+  ParseInt64(text, int64, int64_code);
+  Check(ValidCode(int64_code, text), "ParseInt64: code out of range", text);
+  Check(int64_code == 0 || int64 == 0, "ParseInt64: a refused text gives a value", text);
+  std::int64_t decimal = 12345;
+  std::int16_t decimal_code = 12345;
+  ParseDecimal(text, decimal, decimal_code);
+  Check(ValidCode(decimal_code, text), "ParseDecimal: code out of range", text);
+  Check(decimal_code == 0 || decimal == 0, "ParseDecimal: a refused text gives a value", text);
+  const bool has_dollar = text.view().find('$') != std::string_view::npos;
+  if (decimal_code == 0) {
+    Check(!has_dollar, "ParseDecimal accepts a \"$\"", text);
+    Check(int64_code == 0 && int64 == decimal, "ParseDecimal and ParseInt64 differ", text);
+  }
+  if (longint_code == 0) {
+    Check(int64_code == 0, "ParseInt64 refuses a long integer", text);
+    Check(has_dollar ? static_cast<std::int32_t>(static_cast<std::uint32_t>(int64)) == longint
+                     : int64 == longint,
+          "ParseInt64 and ParseLongint differ in value", text);
+  }
 
   if (longint_code == 0) {
     const bool hexadecimal = text.view().find('$') != std::string_view::npos;

@@ -52,3 +52,17 @@ foreach(case IN LISTS cases)
   endif()
 endforeach()
 
+
+# The examples, each built on its own against the package as a jury would build its checker,
+# and judged on their tests in every protocol by their own ctest.
+foreach(example IN ITEMS products subset_sum)
+  set(build ${WORK_DIR}/${example})
+  run(${CMAKE_COMMAND} -S ${EXAMPLES_DIR}/${example} -B ${build} ${tools}
+      -DCMAKE_PREFIX_PATH=${prefix})
+  run(${CMAKE_COMMAND} --build ${build})
+  execute_process(COMMAND ${CTEST_COMMAND} --test-dir ${build} --no-tests=error --output-on-failure
+    RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  if(NOT status EQUAL 0)
+    message(SEND_ERROR "${example}: its tests failed\n${log}")
+  endif()
+endforeach()

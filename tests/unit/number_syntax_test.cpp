@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -148,6 +149,59 @@ TEST(ParseLongint, CodeIsThePositionWhereTheScanStopped) {
     std::int16_t code;
     ParseLongint(T(text), value, code);
     EXPECT_EQ(code, position) << "text \"" << text << "\"";
+  }
+}
+
+// The 64-bit syntaxes side by side: ParseInt64 has the forms of ParseLongint, ParseDecimal
+// only the decimal one. nullopt stands for a refusal.
+TEST(ParseInt64AndParseDecimal, Table) {
+  using Result = std::optional<std::int64_t>;
+  const struct {
+    std::string text;
+    Result int64, decimal;
+  } cases[] = {
+      {"9223372036854775807", INT64_MAX, INT64_MAX},
+      {"-9223372036854775808", INT64_MIN, INT64_MIN},
+      {"9223372036854775808", {}, {}},
+      {"-9223372036854775809", {}, {}},
+      {"18446744073709551616", {}, {}},
+      {"99999999999999999999", {}, {}},
+      {"0009223372036854775807", INT64_MAX, INT64_MAX},  // leading zeros are no digits
+      {"2147483648", 2147483648, 2147483648},
+      {"-0", 0, 0},
+      {"+0", 0, 0},
+      {"+17", 17, 17},
+      {"007", 7, 7},
+      {"  42", 42, 42},
+      {"$FFFFFFFFFFFFFFFF", -1, {}},
+      {"$8000000000000000", INT64_MIN, {}},
+      {"$7FFFFFFFFFFFFFFF", INT64_MAX, {}},
+      {"$FFFFFFFF", 0xFFFFFFFF, {}},  // 32 bits are no longer negative
+      {"-$1", -1, {}},
+      {"-$8000000000000000", INT64_MIN, {}},
+      {"$0000000000000000FF", 255, {}},
+      {"$10000000000000000", {}, {}},
+      {"$", {}, {}},
+      {"-", {}, {}},
+      {"", {}, {}},
+      {"1.0", {}, {}},
+      {"1e3", {}, {}},
+      {"--1", {}, {}},
+      {"42 ", {}, {}},
+      {Repeat('0', 254) + "1", 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("text \"" + c.text + "\"");
+    for (const auto& [parse, expected] :
+         {std::pair{&ParseInt64, c.int64}, std::pair{&ParseDecimal, c.decimal}}) {
+      std::int64_t value = 12345;
+      std::int16_t code = 12345;
+      parse(T(c.text), value, code);
+      EXPECT_EQ(code == 0 ? Result(value) : Result(), expected);
+      if (code != 0) {
+        EXPECT_EQ(value, 0);
+      }
+    }
   }
 }
 
