@@ -243,8 +243,10 @@ class SequentialFile {
   // Set once a read has found the end or failed: the end, once seen, is the end, and a file is
   // not asked again.
   bool ended_ = false;
-  std::size_t next_ = kLoad;
-  std::size_t filled_ = kLoad;
+  // Both 0 before the first load: the streams are zero-initialized and cost no page of the
+  // program's file.
+  std::size_t next_ = 0;
+  std::size_t filled_ = 0;
   unsigned char buffer_[kLoad + kBufferSize + kSlack] = {};
 };
 

@@ -149,9 +149,9 @@ void ParseReal(std::string_view text, REAL& value, std::int16_t& code) {
     ++i;
   }
   auto take_digits = [&] {
-    const std::size_t start = i;
+    const char* start = text.data() + i;
     while (i < n && IsDigit(text[i])) ++i;
-    return text.substr(start, i - start);
+    return std::string_view(start, static_cast<std::size_t>(text.data() + i - start));
   };
   record.integer_digits = take_digits();
   const bool point = i < n && text[i] == '.';

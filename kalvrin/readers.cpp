@@ -1,8 +1,9 @@
 // Tokens and the numbers they hold. A token is a run of characters that are neither blanks nor
 // the end of the data; a reader either returns a well-formed value or ends the run.
+#include "kalvrin/readers.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "kalvrin/kalvrin.h"
@@ -10,8 +11,9 @@
 
 namespace {
 
-constexpr TString kUnexpectedEnd = " Неожиданный конец файла";
-constexpr TString kTooLong = " Слишком длинная строка во входном файле";
+using kalvrin::readers::kTooLong;
+using kalvrin::readers::kUnexpectedEnd;
+
 constexpr TString kLongint = "дл. целое";
 constexpr TString kReal = "вещественное";
 constexpr TString kDecimal = "десятичное целое";
@@ -154,18 +156,6 @@ std::int64_t InStream::ReadDecimal(std::int64_t low, std::int64_t high) {
   const std::int64_t value = DecimalOf(*this, token);
   if (value < low || value > high) RefuseToken(*this, token, "целое " + RangeText(low, high));
   return value;
-}
-
-std::string InStream::ReadLongWord(std::size_t max_length) {
-  skip(Blanks);
-  if (cur == EofChar) QUIT(_PE, kUnexpectedEnd);
-  std::string token;
-  while (!Blanks.contains(cur) && cur != EofChar) {
-    if (token.size() == max_length) QUIT(_PE, kTooLong);
-    token += cur;
-    NextChar();
-  }
-  return token;
 }
 
 REAL InStream::ReadReal(REAL low, REAL high) {

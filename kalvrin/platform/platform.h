@@ -54,10 +54,13 @@ bool AppendToFile(const char* path, std::string_view bytes);
 void PrepareConsole();
 
 // Sets the foreground colour, a number of the 16-colour PC palette.
+// What is written is held until the line ends, which sends the whole line at once.
 void SetColor(unsigned color);
 void Write(const TString& text);
 void WriteLineEnd();
 void Tone(unsigned frequency, unsigned milliseconds);
+// Sends what is held of a line that has not ended, before the run ends.
+void FlushConsole();
 
 // --- the result file ---
 
