@@ -1,0 +1,91 @@
+# The library's source form: what a judge needs to build a checker with the compiler alone.
+#
+#   cmake -DOUT=DIR [-DPROTOCOLS=icpc;cms] [-DEXTRA=checker/2.cpp] -P cmake/source_form.cmake
+#
+# DIR receives the library's files under kalvrin/, byte for byte as in the tree, and for each
+# protocol (by default every one) kalvrin-PROTOCOL.cpp: the whole library with that protocol, as
+# one translation unit. A checker is then built by one command:
+#
+#   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -I DIR checker.cpp DIR/kalvrin-icpc.cpp
+#
+# The library is every .cpp under kalvrin/ but the protocols' own (kalvrin/protocol/NAME.cpp), and
+# every header, with whatever they include: no file is named here, so a new source is taken as
+# it comes. Each
+# source compiles on every processor and chooses by the preprocessor what it needs (the REAL
+# variant, in kalvrin/real/real.h), so that the same form serves every judge. EXTRA names files
+# of the tree to copy beside the library, such as a checker's sources. DIR is emptied first, so
+# it must be new, empty, or a source form made before.
+cmake_minimum_required(VERSION 3.20)
+
+get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+include(${root}/kalvrin/protocol/protocols.cmake)
+
+if(NOT OUT)
+  message(FATAL_ERROR "source_form.cmake: give the directory to write as -DOUT=DIR")
+endif()
+get_filename_component(out "${OUT}" ABSOLUTE)
+if(NOT DEFINED PROTOCOLS)
+  set(PROTOCOLS ${KALVRIN_PROTOCOLS})
+endif()
+foreach(protocol IN LISTS PROTOCOLS)
+  if(NOT protocol IN_LIST KALVRIN_PROTOCOLS)
+    message(FATAL_ERROR "source_form.cmake: no protocol \"${protocol}\" (${KALVRIN_PROTOCOLS})")
+  endif()
+endforeach()
+
+# A directory of other files is never emptied: it was named by mistake.
+file(GLOB earlier_entries "${out}/kalvrin-*.cpp")
+file(GLOB earlier_files "${out}/*")
+if(earlier_files AND NOT earlier_entries)
+  message(FATAL_ERROR "source_form.cmake: ${out} holds files but no source form")
+endif()
+file(REMOVE_RECURSE "${out}")
+
+file(GLOB_RECURSE library_sources RELATIVE "${root}" "${root}/kalvrin/*.cpp")
+file(GLOB_RECURSE library_headers RELATIVE "${root}" "${root}/kalvrin/*.h")
+list(SORT library_sources)
+set(shared_sources ${library_sources})
+foreach(protocol IN LISTS KALVRIN_PROTOCOLS)
+  list(REMOVE_ITEM shared_sources kalvrin/protocol/${protocol}.cpp)
+endforeach()
+
+foreach(file IN LISTS EXTRA)
+  if(NOT EXISTS "${root}/${file}")
+    message(FATAL_ERROR "source_form.cmake: ${file} is not in the tree")
+  endif()
+endforeach()
+
+# The sources and headers with every library file that they include. An included name that
+# is not in the tree is left to the compiler: it lies in a branch of the preprocessor that this
+# tree never takes, or the compiler will say what is missing.
+set(wanted ${shared_sources} ${library_headers} ${EXTRA})
+foreach(protocol IN LISTS PROTOCOLS)
+  list(APPEND wanted kalvrin/protocol/${protocol}.cpp)
+endforeach()
+set(copied "")
+while(wanted)
+  list(POP_FRONT wanted file)
+  if(file IN_LIST copied OR NOT EXISTS "${root}/${file}")
+    continue()
+  endif()
+  list(APPEND copied ${file})
+  configure_file("${root}/${file}" "${out}/${file}" COPYONLY)
+  file(STRINGS "${root}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"kalvrin/[^\"]+\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" included "${line}")
+    list(APPEND wanted ${included})
+  endforeach()
+endwhile()
+
+foreach(protocol IN LISTS PROTOCOLS)
+  set(text "// The checker library with the ${protocol} protocol, as one translation unit.
+// Generated from the library's tree by cmake/source_form.cmake: regenerate it, never edit it.
+// A checker is built from its own sources and this file, with this directory (DIR) on the
+// include path:
+//   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -I DIR checker.cpp DIR/kalvrin-${protocol}.cpp
+")
+  foreach(source IN LISTS shared_sources ITEMS kalvrin/protocol/${protocol}.cpp)
+    string(APPEND text "#include \"${source}\"\n")
+  endforeach()
+  file(WRITE "${out}/kalvrin-${protocol}.cpp" "${text}")
+endforeach()
