@@ -1,6 +1,7 @@
 # The library's source form: what a judge needs to build a checker with the compiler alone.
 #
-#   cmake -DOUT=DIR [-DPROTOCOLS=icpc;cms] [-DEXTRA=checker/2.cpp] -P cmake/source_form.cmake
+#   cmake -DOUT=DIR [-DPROTOCOLS=icpc;cms] [-DEXTRA=checker/2.cpp] [-DSINGLE=checker/2.cpp]
+#         -P cmake/source_form.cmake
 #
 # DIR receives the library's files under kalvrin/, byte for byte as in the tree, and for each
 # protocol (by default every one) kalvrin-PROTOCOL.cpp: the whole library with that protocol, as
@@ -13,8 +14,15 @@
 # it comes. Each
 # source compiles on every processor and chooses by the preprocessor what it needs (the REAL
 # variant, in kalvrin/real/real.h), so that the same form serves every judge. EXTRA names files
-# of the tree to copy beside the library, such as a checker's sources. DIR is emptied first, so
-# it must be new, empty, or a source form made before.
+# of the tree to copy beside the library, such as a checker's sources.
+#
+# SINGLE names a checker's source (in the tree, or by an absolute path) to join with the library
+# into one file per protocol, DIR/NAME-PROTOCOL.cpp, for a judge that compiles a checker from
+# files it keeps side by side under their bare names; it needs no include path at all:
+#
+#   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math DIR/2-dmoj.cpp
+#
+# DIR is emptied first, so it must be new, empty, or a source form made before.
 cmake_minimum_required(VERSION 3.20)
 
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
@@ -34,7 +42,7 @@ foreach(protocol IN LISTS PROTOCOLS)
 endforeach()
 
 # A directory of other files is never emptied: it was named by mistake.
-file(GLOB earlier_entries "${out}/kalvrin-*.cpp")
+file(GLOB earlier_entries "${out}/*-*.cpp")
 file(GLOB earlier_files "${out}/*")
 if(earlier_files AND NOT earlier_entries)
   message(FATAL_ERROR "source_form.cmake: ${out} holds files but no source form")
@@ -89,3 +97,75 @@ foreach(protocol IN LISTS PROTOCOLS)
   endforeach()
   file(WRITE "${out}/kalvrin-${protocol}.cpp" "${text}")
 endforeach()
+
+# The text of the library file `file` (relative to the tree, or absolute) with every library file
+# that it includes put in place of its #include, each inside a guard of its own. A file included
+# where the preprocessor may skip it (within #if, counting from `depth` outside) can be included
+# again later, and is; one included unconditionally is never written again, as #pragma once has it.
+function(inline file depth result)
+  if(IS_ABSOLUTE "${file}")
+    file(READ "${file}" text)
+  else()
+    file(READ "${root}/${file}" text)
+  endif()
+  string(REGEX REPLACE "(^|\n)#pragma once\n" "\\1" text "${text}")
+  set(text "\n${text}")
+  set(joined "")
+  while(TRUE)
+    string(REGEX MATCH "\n#include \"kalvrin/[^\"]+\"[^\n]*" directive "${text}")
+    if(directive STREQUAL "")
+      break()
+    endif()
+    string(FIND "${text}" "${directive}" at)
+    string(SUBSTRING "${text}" 0 ${at} before)
+    string(LENGTH "${directive}" length)
+    math(EXPR after "${at} + ${length}")
+    string(SUBSTRING "${text}" ${after} -1 text)
+    string(APPEND joined "${before}\n")
+    string(REGEX MATCHALL "\n[ \t]*#[ \t]*if" opened "${before}")
+    string(REGEX MATCHALL "\n[ \t]*#[ \t]*endif" closed "${before}")
+    list(LENGTH opened opened)
+    list(LENGTH closed closed)
+    math(EXPR depth "${depth} + ${opened} - ${closed}")
+
+    string(REGEX REPLACE "^\n#include \"([^\"]+)\".*$" "\\1" included "${directive}")
+    get_property(written GLOBAL PROPERTY kalvrin_inlined)
+    if(included IN_LIST written)
+      continue()
+    endif()
+    if(NOT EXISTS "${root}/${included}")
+      string(APPEND joined "${directive}")
+      continue()
+    endif()
+    if(depth EQUAL 0)
+      set_property(GLOBAL APPEND PROPERTY kalvrin_inlined ${included})
+    endif()
+    inline(${included} ${depth} inlined)
+    string(MAKE_C_IDENTIFIER "KALVRIN_INLINED_${included}" guard)
+    string(APPEND joined "// --- ${included}\n#ifndef ${guard}\n#define ${guard}\n${inlined}\n"
+                         "#endif  // ${included}")
+  endwhile()
+  string(APPEND joined "${text}")
+  string(SUBSTRING "${joined}" 1 -1 joined)
+  set(${result} "${joined}" PARENT_SCOPE)
+endfunction()
+
+if(SINGLE)
+  get_filename_component(checker_name "${SINGLE}" NAME_WE)
+  foreach(protocol IN LISTS PROTOCOLS)
+    set_property(GLOBAL PROPERTY kalvrin_inlined "")
+    set(text "// The checker ${SINGLE} with the checker library and its ${protocol} protocol, in one
+// file. Generated from the library's tree by cmake/source_form.cmake: regenerate it, never edit
+// it. Built with the compiler alone:
+//   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math ${checker_name}-${protocol}.cpp
+")
+    foreach(source IN LISTS shared_sources ITEMS kalvrin/protocol/${protocol}.cpp)
+      string(APPEND text "#include \"${source}\"\n")
+    endforeach()
+    file(WRITE "${out}/${checker_name}-${protocol}.library" "${text}")
+    inline("${out}/${checker_name}-${protocol}.library" 0 library)
+    inline("${SINGLE}" 0 checker)
+    file(REMOVE "${out}/${checker_name}-${protocol}.library")
+    file(WRITE "${out}/${checker_name}-${protocol}.cpp" "${library}\n// --- ${SINGLE}\n${checker}")
+  endforeach()
+endif()

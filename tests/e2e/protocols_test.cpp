@@ -1,7 +1,7 @@
 // The polygon checker under every judging system that contests run: one table of runs, each
 // judged by each system as that system calls the checker and reads its outcome, for the
-// checker built by CMake and for the one built from the library's source form by the compiler
-// alone. Both builds must give the same bytes.
+// checker built by CMake and for those that the compiler alone builds from the library's source
+// form and from the single file of checker and library. Every build must give the same bytes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -91,6 +91,7 @@ struct Build {
 const Build kBuilds[] = {
     {"CMake", KALVRIN_E2E_PROTOCOL_CHECKERS},
     {"SourceForm", KALVRIN_E2E_SOURCE_FORM_CHECKERS},
+    {"SingleFile", KALVRIN_E2E_SINGLE_FILE_CHECKERS},
 };
 
 std::string DisplayName(Verdict verdict) {
