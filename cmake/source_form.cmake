@@ -11,14 +11,13 @@
 #
 # The library is every .cpp under kalvrin/ but the protocols' own (kalvrin/protocol/NAME.cpp), and
 # every header, with whatever they include: no file is named here, so a new source is taken as
-# it comes. Each
-# source compiles on every processor and chooses by the preprocessor what it needs (the REAL
-# variant, in kalvrin/real/real.h), so that the same form serves every judge. EXTRA names files
-# of the tree to copy beside the library, such as a checker's sources.
+# it comes. Each source compiles on every processor and chooses by the preprocessor what it needs
+# (the REAL variant, in kalvrin/real/real.h), so that the same form serves every judge. EXTRA
+# names files of the tree to copy beside the library, such as a checker's sources.
 #
-# SINGLE names a checker's source (in the tree, or by an absolute path) to join with the library
-# into one file per protocol, DIR/NAME-PROTOCOL.cpp, for a judge that compiles a checker from
-# files it keeps side by side under their bare names; it needs no include path at all:
+# SINGLE names a checker's source (relative to the working directory) to join with the library
+# into one file per protocol, DIR/NAME-PROTOCOL.cpp, for a judge that takes a checker as a single
+# source file; it needs no include path at all:
 #
 #   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math DIR/2-dmoj.cpp
 #
@@ -98,17 +97,11 @@ foreach(protocol IN LISTS PROTOCOLS)
   file(WRITE "${out}/kalvrin-${protocol}.cpp" "${text}")
 endforeach()
 
-# The text of the library file `file` (relative to the tree, or absolute) with every library file
-# that it includes put in place of its #include, each inside a guard of its own. A file included
-# where the preprocessor may skip it (within #if, counting from `depth` outside) can be included
-# again later, and is; one included unconditionally is never written again, as #pragma once has it.
-function(inline file depth result)
-  if(IS_ABSOLUTE "${file}")
-    file(READ "${file}" text)
-  else()
-    file(READ "${root}/${file}" text)
-  endif()
-  string(REGEX REPLACE "(^|\n)#pragma once\n" "\\1" text "${text}")
+# `text` with every library file that it includes put in place of its #include, each inside a
+# guard of its own. A file included where the preprocessor may skip it (within #if, counting from
+# `depth` outside) is written again where it is included next; one included unconditionally is
+# never written again, as #pragma once has it.
+function(join_includes text depth result)
   set(text "\n${text}")
   set(joined "")
   while(TRUE)
@@ -140,9 +133,11 @@ function(inline file depth result)
     if(depth EQUAL 0)
       set_property(GLOBAL APPEND PROPERTY kalvrin_inlined ${included})
     endif()
-    inline(${included} ${depth} inlined)
+    file(READ "${root}/${included}" content)
+    string(REGEX REPLACE "(^|\n)#pragma once\n" "\\1" content "${content}")
+    join_includes("${content}" ${depth} content)
     string(MAKE_C_IDENTIFIER "KALVRIN_INLINED_${included}" guard)
-    string(APPEND joined "// --- ${included}\n#ifndef ${guard}\n#define ${guard}\n${inlined}\n"
+    string(APPEND joined "// --- ${included}\n#ifndef ${guard}\n#define ${guard}\n${content}\n"
                          "#endif  // ${included}")
   endwhile()
   string(APPEND joined "${text}")
@@ -151,21 +146,25 @@ function(inline file depth result)
 endfunction()
 
 if(SINGLE)
+  get_filename_component(checker "${SINGLE}" ABSOLUTE)
+  get_filename_component(checker_file "${SINGLE}" NAME)
   get_filename_component(checker_name "${SINGLE}" NAME_WE)
+  file(READ "${checker}" checker_text)
   foreach(protocol IN LISTS PROTOCOLS)
     set_property(GLOBAL PROPERTY kalvrin_inlined "")
-    set(text "// The checker ${SINGLE} with the checker library and its ${protocol} protocol, in one
-// file. Generated from the library's tree by cmake/source_form.cmake: regenerate it, never edit
-// it. Built with the compiler alone:
-//   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math ${checker_name}-${protocol}.cpp
-")
+    set(library "")
     foreach(source IN LISTS shared_sources ITEMS kalvrin/protocol/${protocol}.cpp)
-      string(APPEND text "#include \"${source}\"\n")
+      string(APPEND library "#include \"${source}\"\n")
     endforeach()
-    file(WRITE "${out}/${checker_name}-${protocol}.library" "${text}")
-    inline("${out}/${checker_name}-${protocol}.library" 0 library)
-    inline("${SINGLE}" 0 checker)
-    file(REMOVE "${out}/${checker_name}-${protocol}.library")
-    file(WRITE "${out}/${checker_name}-${protocol}.cpp" "${library}\n// --- ${SINGLE}\n${checker}")
+    join_includes("${library}" 0 library)
+    join_includes("${checker_text}" 0 joined_checker)
+    file(WRITE "${out}/${checker_name}-${protocol}.cpp" "\
+// The checker ${checker_file} joined with the checker library and its ${protocol} protocol into
+// one file. Generated from the library's tree by cmake/source_form.cmake: regenerate it, never
+// edit it. Built by the compiler alone:
+//   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math ${checker_name}-${protocol}.cpp
+${library}
+// --- ${checker_file}
+${joined_checker}")
   endforeach()
 endif()
