@@ -78,7 +78,7 @@ std::vector<std::string> CommandLine(std::vector<std::string> arguments, const S
   return arguments;
 }
 
-// The expectations that follow the table of a protocol: the exit status of each verdict.
+// A protocol's exit status for each verdict of the library.
 struct ExitStatuses {
   int accepted, wrong_answer, presentation_error, checker_failure;
 
@@ -318,7 +318,6 @@ class Ejudge : public JudgingSystem {
            "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [...] (задаче нужен use_corr)";
   }
 
-  // A problem without use_corr passes only the first two arguments.
   Judgement Judge(const Sandbox& box, const TestFiles& files,
                   const Setting& setting) const override {
     const Names names = Placed(box, setting);

@@ -25,7 +25,8 @@ struct TestFiles {
 // How a run departs from the system's ordinary call.
 enum class Paths { kShort, kBeyond79Bytes, kBeyond255Bytes };
 enum class Feedback { kFreshDirectory, kEarlierMessage, kRegularFile, kMissing };
-enum class Arguments { kAsTheSystemCalls, kOnlyTheFirstTwo };  // two are too few everywhere
+// Two arguments are too few for every protocol; ejudge passes two when a problem lacks use_corr.
+enum class Arguments { kAsTheSystemCalls, kOnlyTheFirstTwo };
 
 struct Setting {
   Paths paths = Paths::kShort;
