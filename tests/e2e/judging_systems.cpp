@@ -99,6 +99,63 @@ struct ExitStatuses {
   }
 };
 
+// --- the native protocol ---
+
+// Reads the verdict from the exit status; the console (standard error) is for a person watching.
+class NativeJudge : public JudgingSystem {
+ public:
+  std::string name() const override { return "Native"; }
+  std::string protocol() const override { return "native"; }
+  std::string usage() const override {
+    return "Программа должна запускаться с параметрами: "
+           "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File>]";
+  }
+
+  Judgement Judge(const Sandbox& box, const TestFiles& files,
+                  const Setting& setting) const override {
+    const Names names = Placed(box, setting);
+    Write(box, files, names);
+    const RunResult run = box.Run(CommandLine({names.input, names.output, names.answer}, setting));
+    return {run.exit_status, VerdictOf(run.exit_status), run.err, run.out};
+  }
+
+  // The console shows the name, then a space, the comment and a space cut to 255 characters.
+  Judgement Expected(const Decision& decision, const TestFiles&, const Setting&,
+                     const Names&) const override {
+    const int status = kStatuses.Of(decision);
+    if (decision.verdict == Verdict::kRunTimeError) {
+      return {status, VerdictOf(status), "", decision.line};
+    }
+    return {status, VerdictOf(status),
+            decision.name + FirstCharacters(" " + decision.comment + " ") + "\n", ""};
+  }
+
+ protected:
+  Names OrdinaryNames(const Sandbox&) const override {
+    return {"input.txt", "output.txt", "answer.txt", ""};
+  }
+
+ private:
+  static constexpr ExitStatuses kStatuses = {0, 2, 3, 4};
+
+  static std::string VerdictOf(std::optional<int> status) {
+    switch (status.value_or(-1)) {
+      case 0:
+        return "accepted";
+      case 1:
+        return "partly correct";
+      case 2:
+        return "wrong answer";
+      case 3:
+        return "presentation error";
+      case 4:
+        return "checker failure";
+      default:
+        return "run-time error";
+    }
+  }
+};
+
 // --- the ICPC problem package format ---
 
 // Both callers read the outcome as DOMjudge does: the exit status gives the verdict, and the
@@ -440,9 +497,10 @@ void JudgingSystem::Write(const Sandbox& box, const TestFiles& files, const Name
 
 const std::vector<std::shared_ptr<const JudgingSystem>>& JudgingSystems() {
   static const std::vector<std::shared_ptr<const JudgingSystem>> systems = {
-      std::make_shared<IcpcJudge>(false),  std::make_shared<IcpcJudge>(true),
-      std::make_shared<Cms>(std::nullopt), std::make_shared<Cms>("batch"),
-      std::make_shared<Ejudge>(),          std::make_shared<Dmoj>(),
+      std::make_shared<NativeJudge>(),   std::make_shared<IcpcJudge>(false),
+      std::make_shared<IcpcJudge>(true), std::make_shared<Cms>(std::nullopt),
+      std::make_shared<Cms>("batch"),    std::make_shared<Ejudge>(),
+      std::make_shared<Dmoj>(),
   };
   return systems;
 }

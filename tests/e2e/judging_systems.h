@@ -55,10 +55,13 @@ std::ostream& operator<<(std::ostream& os, const Judgement& judgement);
 // The verdict that the library decides, whatever the protocol.
 enum class Verdict { kAccepted, kWrongAnswer, kPresentationError, kCheckerFailure, kRunTimeError };
 
-// The library's decision for one run: the verdict with its message line ("name comment\n", in
-// UTF-8), or for a run-time error its number and the line on the standard output.
+// The library's decision for one run, in UTF-8: the verdict with its display name, its comment
+// and the message line of the protocols ("name comment\n"), or for a run-time error its number
+// and the line on the standard output.
 struct Decision {
   Verdict verdict;
+  std::string name;
+  std::string comment;
   std::string line;
   int run_time_error = 0;
 };
@@ -69,7 +72,7 @@ class JudgingSystem {
 
   // For test names: letters and digits.
   virtual std::string name() const = 0;
-  // The protocol the system needs: the checker's executable is 2-<protocol>.
+  // The protocol the system needs.
   virtual std::string protocol() const = 0;
   virtual bool has_feedback_directory() const { return false; }
   // The checker's comment on a wrong argument count in that protocol.
@@ -100,8 +103,9 @@ class JudgingSystem {
   void Write(const Sandbox& box, const TestFiles& files, const Names& names) const;
 };
 
-// DOMjudge, another ICPC-format judge that pipes the contestant's output, CMS (a batch task, and
-// a task that adds the fourth argument), ejudge (a problem with use_corr) and DMOJ.
+// A judging system of the library's native protocol, DOMjudge, another ICPC-format judge that
+// pipes the contestant's output, CMS (a batch task, and a task that adds the fourth argument),
+// ejudge (a problem with use_corr) and DMOJ.
 const std::vector<std::shared_ptr<const JudgingSystem>>& JudgingSystems();
 
 // The text with the location of every run-time error line ("Runtime error NNN at XXXX:XXXX.")

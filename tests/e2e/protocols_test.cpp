@@ -85,7 +85,7 @@ const Case kCases[] = {
 
 struct Build {
   const char* name;
-  const char* directory;  // where 2-<protocol> lies
+  const char* directory;  // where the checker of each protocol lies
 };
 
 const Build kBuilds[] = {
@@ -116,14 +116,17 @@ void ReplaceAll(std::string& text, std::string_view from, const std::string& to)
 
 Decision DecisionFor(const Case& c, const JudgingSystem& system, const Names& quoted) {
   if (c.verdict == Verdict::kRunTimeError) {
-    return {c.verdict, "Runtime error " + c.comment + " at XXXX:XXXX.\r\n", std::stoi(c.comment)};
+    return {c.verdict, "", "", "Runtime error " + c.comment + " at XXXX:XXXX.\r\n",
+            std::stoi(c.comment)};
   }
   std::string comment = c.comment;
   ReplaceAll(comment, "{input}", quoted.input);
   ReplaceAll(comment, "{output}", quoted.output);
   ReplaceAll(comment, "{answer}", quoted.answer);
   ReplaceAll(comment, "{usage}", system.usage());
-  return {c.verdict, DisplayName(c.verdict) + " " + e2e::FirstCharacters(comment) + "\n"};
+  comment = e2e::FirstCharacters(comment);
+  const std::string name = DisplayName(c.verdict);
+  return {c.verdict, name, comment, name + " " + comment + "\n"};
 }
 
 struct Run {
@@ -158,7 +161,10 @@ class Protocols : public testing::TestWithParam<Run> {};
 
 TEST_P(Protocols, TheJudgingSystemReadsTheVerdict) {
   const auto& [system, build, c] = GetParam();
-  const e2e::Sandbox box(std::string(build->directory) + "/2-" + system->protocol());
+  // Named as kalvrin_add_checker names them: 2 for the native protocol, 2-PROTOCOL for the others.
+  const std::string protocol = system->protocol();
+  const e2e::Sandbox box(std::string(build->directory) + "/2" +
+                         (protocol == "native" ? "" : "-" + protocol));
   e2e::Judgement judgement = system->Judge(box, c->files, c->setting);
   judgement.shown = e2e::WithoutRunTimeErrorLocations(judgement.shown);
   judgement.unread = e2e::WithoutRunTimeErrorLocations(judgement.unread);
