@@ -6,10 +6,13 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "kalvrin/cp866.h"
 #include "kalvrin/real/real.h"
@@ -26,15 +29,30 @@ class TString {
 
   constexpr TString() = default;
 
-  // A literal of the program's own text, written in UTF-8 and stored in code page 866. A
-  // character that the code page lacks is a compile-time error.
+  // Text of the program's own, in UTF-8, stored in code page 866: a literal, a choice between
+  // literals (`c ? "меньше" : "больше"`) or a char buffer filled at run time, up to its first
+  // NUL. Where the text is a constant, the conversion is made at compile time and a character
+  // that code page 866 lacks is a compile-time error; in text known only at run time such a
+  // character, or a malformed sequence, becomes "?".
   template <std::size_t N>
-  consteval TString(const char (&utf8)[N]) {  // NOLINT(google-explicit-constructor)
-    for (std::size_t i = 0; i + 1 < N;) {
+  constexpr TString(const char (&utf8)[N])  // NOLINT(google-explicit-constructor)
+      : TString(FromUtf8(std::string_view(utf8, BoundedLength(utf8, N)))) {}
+  // The same for a pointer to NUL-terminated UTF-8. A template, so that an array keeps the
+  // constructor above, which a plain pointer parameter would take from it.
+  template <typename Pointer>
+  requires std::same_as<Pointer, const char*> || std::same_as<Pointer, char*>
+  constexpr TString(const Pointer& utf8)  // NOLINT(google-explicit-constructor)
+      : TString(FromUtf8(utf8)) {}
+
+  // UTF-8 text made at run time, such as a std::string, converted as above.
+  static constexpr TString FromUtf8(std::string_view utf8) {
+    TString s;
+    for (std::size_t i = 0; i < utf8.size() && s.size() < kMaxLength;) {
       const int byte = kalvrin::cp866::Encode(DecodeUtf8(utf8, i));
-      if (byte < 0) throw "character outside code page 866";
-      *this += static_cast<char>(byte);
+      if (byte < 0 && std::is_constant_evaluated()) throw "character outside code page 866";
+      s += byte < 0 ? '?' : static_cast<char>(byte);
     }
+    return s;
   }
 
   // Bytes from outside (a file name, a file's characters), taken as code page 866 unchanged.
@@ -64,12 +82,29 @@ class TString {
   }
 
  private:
-  template <std::size_t N>
-  static constexpr char32_t DecodeUtf8(const char (&s)[N], std::size_t& i) {
+  static constexpr char32_t kMalformed = 0xFFFFFFFF;  // no character of any code page
+
+  static constexpr std::size_t BoundedLength(const char* s, std::size_t capacity) {
+    std::size_t n = 0;
+    while (n < capacity && s[n] != '\0') ++n;
+    return n;
+  }
+
+  // The character that starts at `i`, which is moved past it. A malformed sequence (a stray
+  // continuation byte, a cut or overlong sequence, a surrogate, a value beyond U+10FFFF) gives
+  // kMalformed and is passed over as far as it looked well-formed.
+  static constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(s[i++]);
-    const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    if (lead < 0x80) return lead;
+    const int extra = lead < 0xC0 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : -1;
+    if (extra < 0) return kMalformed;
+    char32_t c = lead & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k, ++i) {
+      if (i == s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return kMalformed;
+      c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return kMalformed;
     return c;
   }
 
@@ -157,6 +192,26 @@ class InStream {
   REAL ReadReal();
 
   [[noreturn]] void QUIT(TResult res, const TString& msg);
+
+  // Skips blanks, then tells whether the data are exhausted: nothing but blanks was left.
+  bool OnlyBlanksLeft();
+  // The characters from `cur` up to the end of its line, which is consumed: a line feed, a
+  // carriage return and a line feed, or the end of the data. A carriage return anywhere else
+  // belongs to the line. At most 255 characters.
+  TString ReadRestOfLine();
+  // The current character, whatever it is, blanks included.
+  char ReadCharacter();
+  // A token in the syntax of ReadLongint (decimal, or "$" hexadecimal), 64 bits wide.
+  std::int64_t ReadInt64();
+  // A token that is a decimal integer of 64 bits: an optional sign and digits, never "$".
+  std::int64_t ReadDecimal();
+  // The same, which must lie within low..high.
+  std::int64_t ReadDecimal(std::int64_t low, std::int64_t high);
+  // A REAL as ReadReal reads it, which must lie within low..high.
+  REAL ReadReal(REAL low, REAL high);
+  // A token as ReadWord(Blanks, Blanks) reads it, of at most `max_length` bytes: a longer one is
+  // refused as soon as its byte max_length + 1 is current, so memory stays within the limit.
+  std::string ReadLongWord(std::size_t max_length);
 };
 
 extern InStream inf, ouf, ans;
@@ -171,3 +226,20 @@ extern TString ResultName;
 // counted from 1, where the scan stopped, and the value is 0.
 void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code);
 void ParseReal(const TString& text, REAL& value, std::int16_t& code);
+// The syntax of ParseLongint over 64 bits: "$" with at most 16 significant digits.
+void ParseInt64(const TString& text, std::int64_t& value, std::int16_t& code);
+// An optional sign and decimal digits, over 64 bits.
+void ParseDecimal(const TString& text, std::int64_t& value, std::int16_t& code);
+
+// The decimal text of `value`, for comments: a minus sign when it is negative, no plus sign.
+TString IntegerText(std::int64_t value);
+// The text of `value` with `digits` digits after the point (none, and no point, for 0), rounded
+// exactly from the value to nearest, ties to even: printf's "%.Nf", the same whichever REAL is
+// built. A minus sign whenever the sign is set, so also "-0.00". Cut at 255 like every text.
+TString RealText(REAL value, std::uint32_t digits);
+
+// Whether the contestant's `found` lies close enough to the jury's `expected`: within
+// `absolute` of it, or within `relative` times its magnitude. Decided exactly on the values, as
+// if the difference and the product were computed without rounding, so that no value makes it
+// overflow or trap.
+bool WithinTolerance(REAL found, REAL expected, REAL absolute, REAL relative);

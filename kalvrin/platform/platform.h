@@ -83,21 +83,4 @@ class ResultFile {
   char buffer_[1024] = {};
 };
 
-// --- floating point ---
-
-// While it lives, real arithmetic runs with every exception masked, rounding to nearest and
-// the 64-bit significand. When it ends, the exception flags are cleared and the caller's
-// settings come back, so that nothing computed inside can ever raise a trap outside.
-class QuietFloatingPoint {
- public:
-  QuietFloatingPoint();
-  ~QuietFloatingPoint();
-  QuietFloatingPoint(const QuietFloatingPoint&) = delete;
-  QuietFloatingPoint& operator=(const QuietFloatingPoint&) = delete;
-
- private:
-  std::uint16_t control_;
-  std::uint32_t sse_control_;
-};
-
 }  // namespace kalvrin::platform

@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -215,6 +216,20 @@ std::ostream& operator<<(std::ostream& os, const RunResult& result) {
   if (result.timed_out) os << " (timed out)";
   return os << ", stdout \"" << Escaped(result.out) << "\", console \"" << Escaped(result.err)
             << "\"";
+}
+
+bool IsRunTimeErrorLine(const std::string& out, int error) {
+  const std::string prefix = "Runtime error " + std::to_string(error) + " at ";
+  if (out.size() != prefix.size() + 12 || out.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  const std::string location = out.substr(prefix.size(), 9);
+  for (std::size_t k = 0; k < location.size(); ++k) {
+    const char c = location[k];
+    const bool ok = k == 4 ? c == ':' : std::isdigit(c) || (c >= 'A' && c <= 'F');
+    if (!ok) return false;
+  }
+  return out.compare(prefix.size() + 9, 3, ".\r\n") == 0;
 }
 
 std::string ToCp866(std::string_view utf8) {

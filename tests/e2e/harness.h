@@ -21,6 +21,7 @@ namespace e2e {
 // The executables under test, built alongside the tests.
 inline constexpr const char* kChecker2 = KALVRIN_E2E_CHECKER_2;
 inline constexpr const char* kQuitWith = KALVRIN_E2E_QUIT_WITH;
+inline constexpr const char* kRealError = KALVRIN_E2E_REAL_ERROR;
 
 // Built fluently, e.g. RunOptions().OnTerminal().Set("TERM", "xterm").Unset("NO_COLOR").
 struct RunOptions {
@@ -91,6 +92,10 @@ struct RunResult {
 std::ostream& operator<<(std::ostream& os, const RunResult& result);
 // Shows every byte that is not printable ASCII as \xNN.
 std::string Escaped(std::string_view bytes);
+
+// Whether `out` is exactly the line of run-time error `error`: "Runtime error NNN at XXXX:XXXX."
+// and CR LF, with upper-case hexadecimal digits.
+bool IsRunTimeErrorLine(const std::string& out, int error);
 
 // Text conversion between the test's UTF-8 and the code page 866 of the library's files.
 std::string ToCp866(std::string_view utf8);

@@ -3,7 +3,6 @@
 // of real overflow.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include "tests/e2e/harness.h"
@@ -124,21 +123,6 @@ struct RunTimeErrorCase {
   int error;
 };
 
-// "Runtime error NNN at XXXX:XXXX." and CR LF, with upper-case hexadecimal digits.
-bool IsRunTimeErrorLine(const std::string& text, int error) {
-  const std::string prefix = "Runtime error " + std::to_string(error) + " at ";
-  if (text.size() != prefix.size() + 12 || text.compare(0, prefix.size(), prefix) != 0) {
-    return false;
-  }
-  const std::string location = text.substr(prefix.size(), 9);
-  for (std::size_t k = 0; k < location.size(); ++k) {
-    const char c = location[k];
-    const bool ok = k == 4 ? c == ':' : std::isdigit(c) || (c >= 'A' && c <= 'F');
-    if (!ok) return false;
-  }
-  return text.compare(prefix.size() + 9, 3, ".\r\n") == 0;
-}
-
 void PrintTo(const RunTimeErrorCase& c, std::ostream* os) {
   *os << c.name;
 }
@@ -155,7 +139,7 @@ TEST_P(PolygonRunTimeError, EndsTheRunWithoutAVerdict) {
   box.Write("ans", "6");
   const e2e::RunResult result = box.Run({"in", "out", "ans", "res"});
   EXPECT_EQ(result.exit_status, c.error) << result;
-  EXPECT_TRUE(IsRunTimeErrorLine(result.out, c.error)) << result;
+  EXPECT_TRUE(e2e::IsRunTimeErrorLine(result.out, c.error)) << result;
   EXPECT_EQ(result.err, "");
   EXPECT_FALSE(box.Exists("res"));
 }

@@ -1,41 +1,26 @@
-// libFuzzer target for the two number conversions. It asserts their invariants:
+// libFuzzer target for the number conversions. It asserts their invariants:
 //   - no crash, no sanitizer report, for any text of up to 255 bytes;
 //   - `code` is 0 or a position from 1 to the length plus one;
-//   - a refused text gives the value 0 (+0 for a real, bit for bit);
-//   - an accepted real is finite;
-//   - the caller's x87 control word and MXCSR are unchanged after ParseReal, and no exception
-//     flag stands, even when the caller unmasks overflow (a standing flag would trap at once);
-//   - the real's value does not depend on the caller's settings (precision, rounding, masks);
+//   - a refused text gives the value 0 (+0 for a real, by its fields);
+//   - an accepted real is finite, and a zero has a zero significand;
 //   - a text that ParseLongint accepts in the decimal form is accepted by ParseReal with the
-//     same value; one in the "$" form is refused by ParseReal.
+//     same value; one in the "$" form is refused by ParseReal;
+//   - the integer syntaxes nest: what ParseDecimal accepts holds no "$" and ParseInt64 gives it
+//     the same value; what ParseLongint accepts ParseInt64 accepts, with the same value in the
+//     decimal form and the same low 32 bits in the "$" form;
+//   - on x86, an accepted real has exactly the value that the C library's strtold gives for the
+//     same digits and exponent in plain form ("-DIGITSe-123"), which is finite.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "kalvrin/kalvrin.h"
-#include "tests/support/floating_point.h"
 
 namespace {
-
-struct FloatingPointSettings {
-  std::uint16_t control;
-  std::uint32_t mxcsr;
-};
-
-// Default: all masked, 64 bits, nearest. Hostile: 53 bits and rounding down with overflow,
-// zero division and invalid unmasked; 24 bits and truncation with overflow unmasked in both.
-constexpr FloatingPointSettings kCallerSettings[] = {
-    {0x037F, 0x1F80},
-    {(0x0277 & ~0x0005) | 0x0400, (0x1F80 & ~0x0400u) | 0x2000},
-    {0x0077 | 0x0C00, (0x1F80 & ~0x0600u) | 0x6000},
-};
-
-void Set(const FloatingPointSettings& s) {
-  test_support::SetFloatingPoint(s.control, s.mxcsr);
-}
 
 [[noreturn]] void Violated(const char* what, const TString& text) {
   std::fprintf(stderr, "invariant violated: %s; text (%zu bytes): \"%.*s\"\n", what, text.size(),
@@ -47,17 +32,49 @@ void Check(bool ok, const char* what, const TString& text) {
   if (!ok) Violated(what, text);
 }
 
-bool SameBits(const REAL& a, const REAL& b) {
-  return std::memcmp(&a, &b, 10) == 0;
-}
-bool IsFinite(const REAL& v) {
-  unsigned char bytes[sizeof(REAL)];
-  std::memcpy(bytes, &v, sizeof bytes);
-  return (bytes[8] | (bytes[9] & 0x7F) << 8) != 0x7FFF;
-}
 bool ValidCode(std::int16_t code, const TString& text) {
   return code >= 0 && code <= static_cast<int>(text.size()) + 1;
 }
+
+#if defined(__x86_64__)
+// The plain form of an accepted token: its sign and digits without the point, then "e" and the
+// decimal exponent, which the syntax shares with strtold. The written exponent is read with
+// ParseLongint, whose own invariants are checked above.
+std::string PlainForm(std::string_view token) {
+  std::size_t i = token.find_first_not_of(' ');
+  std::string plain = "0";  // a digit even for "." alone
+  if (token[i] == '-' || token[i] == '+') plain.insert(0, 1, token[i++]);
+  std::int32_t shift = 0;
+  bool point = false;
+  for (; i < token.size() && token[i] != 'e' && token[i] != 'E'; ++i) {
+    if (token[i] == '.') {
+      point = true;
+    } else {
+      plain += token[i];
+      if (point) --shift;
+    }
+  }
+  std::int32_t exponent = 0;
+  if (i < token.size()) {
+    std::int16_t code;
+    ParseLongint(TString::FromBytes(token.substr(i + 1)), exponent, code);
+  }
+  return plain + "e" + std::to_string(exponent + shift);
+}
+
+void CompareWithStrtold(const TString& text, const REAL& value) {
+  const long double expected = std::strtold(PlainForm(text.view()).c_str(), nullptr);
+  unsigned char bytes[sizeof expected];
+  std::memcpy(bytes, &expected, sizeof bytes);
+  std::uint64_t significand;
+  std::uint16_t top;
+  std::memcpy(&significand, bytes, 8);
+  std::memcpy(&top, bytes + 8, 2);
+  Check(value.negative() == ((top & 0x8000) != 0) && value.biased_exponent() == (top & 0x7FFF) &&
+            value.significand() == significand,
+        "ParseReal and strtold differ in value", text);
+}
+#endif
 
 }  // namespace
 
@@ -65,8 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > TString::kMaxLength) return -1;  // tokens never exceed 255 characters
   const TString text =
       TString::FromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
-  const test_support::FloatingPointState caller = test_support::ReadFloatingPoint();
-  const FloatingPointSettings saved{caller.control, caller.mxcsr};
 
   std::int32_t longint = 12345;
   std::int16_t longint_code = 12345;
@@ -74,41 +89,52 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(ValidCode(longint_code, text), "ParseLongint: code out of range", text);
   Check(longint_code == 0 || longint == 0, "ParseLongint: a refused text gives a value", text);
 
-  REAL reals[std::size(kCallerSettings)];
-  std::int16_t codes[std::size(kCallerSettings)];
-  for (std::size_t k = 0; k < std::size(kCallerSettings); ++k) {
-    REAL value = 12345;
-    std::int16_t code = 12345;
-    Set(kCallerSettings[k]);
-    ParseReal(text, value, code);
-    const auto [control, status, mxcsr] = test_support::ReadFloatingPoint();
-    Set(saved);
-    Check(control == kCallerSettings[k].control, "ParseReal: x87 control word changed", text);
-    Check((mxcsr & ~0x3Fu) == kCallerSettings[k].mxcsr, "ParseReal: MXCSR changed", text);
-    Check((status & 0xBF) == 0, "ParseReal: x87 exception flags left standing", text);
-    Check((mxcsr & 0x3F) == 0, "ParseReal: MXCSR exception flags left standing", text);
-    Check(ValidCode(code, text), "ParseReal: code out of range", text);
-    if (code != 0) {
-      Check(SameBits(value, 0.0L), "ParseReal: a refused text gives a value other than 0", text);
-    } else {
-      Check(IsFinite(value), "ParseReal: an accepted value is not finite", text);
-    }
-    reals[k] = value;
-    codes[k] = code;
+  REAL value = 12345;
+  std::int16_t code = 12345;
+  ParseReal(text, value, code);
+  Check(ValidCode(code, text), "ParseReal: code out of range", text);
+  if (code != 0) {
+    Check(!value.negative() && value.biased_exponent() == 0 && value.significand() == 0,
+          "ParseReal: a refused text gives a value other than +0", text);
+  } else {
+    Check(value.biased_exponent() != 0x7FFF, "ParseReal: an accepted value is not finite", text);
+    Check(value.biased_exponent() == 0 || (value.significand() >> 63) != 0,
+          "ParseReal: a normal value without its integer bit", text);
   }
-  for (std::size_t k = 1; k < std::size(kCallerSettings); ++k) {
-    Check(codes[k] == codes[0] && SameBits(reals[k], reals[0]),
-          "ParseReal: the result depends on the caller's floating-point settings", text);
+#if defined(__x86_64__)
+  if (code == 0) CompareWithStrtold(text, value);
+#endif
+
+  std::int64_t int64 = 12345;
+  std::int16_t int64_code = 12345;
+  ParseInt64(text, int64, int64_code);
+  Check(ValidCode(int64_code, text), "ParseInt64: code out of range", text);
+  Check(int64_code == 0 || int64 == 0, "ParseInt64: a refused text gives a value", text);
+  std::int64_t decimal = 12345;
+  std::int16_t decimal_code = 12345;
+  ParseDecimal(text, decimal, decimal_code);
+  Check(ValidCode(decimal_code, text), "ParseDecimal: code out of range", text);
+  Check(decimal_code == 0 || decimal == 0, "ParseDecimal: a refused text gives a value", text);
+  const bool has_dollar = text.view().find('$') != std::string_view::npos;
+  if (decimal_code == 0) {
+    Check(!has_dollar, "ParseDecimal accepts a \"$\"", text);
+    Check(int64_code == 0 && int64 == decimal, "ParseDecimal and ParseInt64 differ", text);
+  }
+  if (longint_code == 0) {
+    Check(int64_code == 0, "ParseInt64 refuses a long integer", text);
+    Check(has_dollar ? static_cast<std::int32_t>(static_cast<std::uint32_t>(int64)) == longint
+                     : int64 == longint,
+          "ParseInt64 and ParseLongint differ in value", text);
   }
 
   if (longint_code == 0) {
     const bool hexadecimal = text.view().find('$') != std::string_view::npos;
     if (hexadecimal) {
-      Check(codes[0] != 0, "ParseReal accepts a hexadecimal long integer", text);
+      Check(code != 0, "ParseReal accepts a hexadecimal long integer", text);
     } else {
-      Check(codes[0] == 0, "ParseReal refuses a decimal long integer", text);
+      Check(code == 0, "ParseReal refuses a decimal long integer", text);
       const REAL expected = longint;  // exact: 32 bits fit the 64-bit significand
-      Check(reals[0] == expected, "ParseReal and ParseLongint differ in value", text);
+      Check(value == expected, "ParseReal and ParseLongint differ in value", text);
     }
   }
   return 0;

@@ -11,13 +11,14 @@ function(run)
 endfunction()
 
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/library ${tools}
-    -DCMAKE_BUILD_TYPE=Release -DKALVRIN_TESTS=OFF)
+    -DCMAKE_BUILD_TYPE=Release -DKALVRIN_TESTS=OFF -DKALVRIN_REAL=${REAL})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/library)
 run(${CMAKE_COMMAND} --install ${WORK_DIR}/library --prefix ${prefix})
 
-# The consumer sets no language standard of its own: the package must bring what its headers need.
+# The consumer sets no language standard of its own, nor the REAL variant: the package must bring
+# what its headers need, and the variant the library was built with.
 run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/consumer ${tools}
-    -DCMAKE_PREFIX_PATH=${prefix})
+    -DCMAKE_PREFIX_PATH=${prefix} -DEXPECTED_REAL_SOFT=${REAL_SOFT})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/consumer)
 set(checker ${WORK_DIR}/consumer/integer_checker)
 
@@ -51,3 +52,17 @@ foreach(case IN LISTS cases)
   endif()
 endforeach()
 
+
+# The examples, each built on its own against the package as a jury would build its checker,
+# and judged on their tests in every protocol by their own ctest.
+foreach(example IN ITEMS products subset_sum)
+  set(build ${WORK_DIR}/${example})
+  run(${CMAKE_COMMAND} -S ${EXAMPLES_DIR}/${example} -B ${build} ${tools}
+      -DCMAKE_PREFIX_PATH=${prefix})
+  run(${CMAKE_COMMAND} --build ${build})
+  execute_process(COMMAND ${CTEST_COMMAND} --test-dir ${build} --no-tests=error --output-on-failure
+    RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  if(NOT status EQUAL 0)
+    message(SEND_ERROR "${example}: its tests failed\n${log}")
+  endif()
+endforeach()

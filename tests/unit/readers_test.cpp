@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -17,6 +16,7 @@
 
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/protocol/native.h"
+#include "tests/support/exact_real.h"
 #include "tests/support/real.h"
 
 namespace {
@@ -74,14 +74,8 @@ std::unique_ptr<InStream> OpenData(const std::string& bytes, TMode mode = _Outpu
   return Open(WriteFile(bytes), mode);
 }
 
-std::array<unsigned char, 10> BitsOf(long double v) {
-  std::array<unsigned char, 10> bytes;
-  std::memcpy(bytes.data(), &v, bytes.size());
-  return bytes;
-}
-std::array<unsigned char, 10> BitsOf(REAL v) {
-  return BitsOf(test_support::AsLongDouble(v));
-}
+using test_support::BitsOf;
+using test_support::Nearest;
 
 // The verdict that a run left in its result file.
 struct Verdict {
@@ -294,14 +288,14 @@ TEST_F(Readers, TokensOf255And256Characters) {
 enum class Outcome { kValue, kRefusedLongint, kTooBig, kRefusedReal };
 struct Expectation {
   Outcome outcome;
-  long double value = 0;
+  std::string value = "";  // a plain decimal
 };
 struct TableRow {
   std::string token;
   Expectation longint, integer, real;
 };
 
-Expectation V(long double v) {
+Expectation V(const std::string& v) {
   return {Outcome::kValue, v};
 }
 const Expectation kRefusedLongint{Outcome::kRefusedLongint};
@@ -310,21 +304,21 @@ const Expectation kRefusedRealNumber{Outcome::kRefusedReal};
 
 TEST_F(Readers, PartTable) {
   const std::vector<TableRow> rows = {
-      {"32767", V(32767), V(32767), V(32767)},
-      {"-32768", V(-32768), V(-32768), V(-32768)},
-      {"32768", V(32768), kTooBigInteger, V(32768)},
-      {"-32769", V(-32769), kTooBigInteger, V(-32769)},
-      {"$7FFF", V(32767), V(32767), kRefusedRealNumber},
-      {"$FFFF", V(65535), kTooBigInteger, kRefusedRealNumber},
-      {"$FFFFFFFF", V(-1), V(-1), kRefusedRealNumber},
-      {"-2147483648", V(-2147483648.0L), kTooBigInteger, V(-2147483648.0L)},
-      {"2147483648", kRefusedLongint, kRefusedLongint, V(2147483648.0L)},
-      {"1.0", kRefusedLongint, kRefusedLongint, V(1)},
-      {"1.5", kRefusedLongint, kRefusedLongint, V(1.5L)},
-      {".5", kRefusedLongint, kRefusedLongint, V(0.5L)},
-      {"5.", kRefusedLongint, kRefusedLongint, V(5)},
-      {"1E-3", kRefusedLongint, kRefusedLongint, V(0.001L)},
-      {".", kRefusedLongint, kRefusedLongint, V(0)},
+      {"32767", V("32767"), V("32767"), V("32767")},
+      {"-32768", V("-32768"), V("-32768"), V("-32768")},
+      {"32768", V("32768"), kTooBigInteger, V("32768")},
+      {"-32769", V("-32769"), kTooBigInteger, V("-32769")},
+      {"$7FFF", V("32767"), V("32767"), kRefusedRealNumber},
+      {"$FFFF", V("65535"), kTooBigInteger, kRefusedRealNumber},
+      {"$FFFFFFFF", V("-1"), V("-1"), kRefusedRealNumber},
+      {"-2147483648", V("-2147483648"), kTooBigInteger, V("-2147483648")},
+      {"2147483648", kRefusedLongint, kRefusedLongint, V("2147483648")},
+      {"1.0", kRefusedLongint, kRefusedLongint, V("1")},
+      {"1.5", kRefusedLongint, kRefusedLongint, V("1.5")},
+      {".5", kRefusedLongint, kRefusedLongint, V("0.5")},
+      {"5.", kRefusedLongint, kRefusedLongint, V("5")},
+      {"1E-3", kRefusedLongint, kRefusedLongint, V("0.001")},
+      {".", kRefusedLongint, kRefusedLongint, V("0")},
   };
   for (const TableRow& row : rows) {
     SCOPED_TRACE("token " + row.token);
@@ -336,11 +330,11 @@ TEST_F(Readers, PartTable) {
       if (expectation->outcome == Outcome::kValue) {
         auto s = OpenData(data);
         if (reader == 0) {
-          EXPECT_EQ(s->ReadLongint(), static_cast<std::int32_t>(expectation->value));
+          EXPECT_EQ(s->ReadLongint(), std::stoll(expectation->value));
         } else if (reader == 1) {
-          EXPECT_EQ(s->ReadInteger(), static_cast<std::int16_t>(expectation->value));
+          EXPECT_EQ(s->ReadInteger(), std::stoll(expectation->value));
         } else {
-          EXPECT_EQ(BitsOf(s->ReadReal()), BitsOf(expectation->value));
+          EXPECT_EQ(BitsOf(s->ReadReal()), Nearest(expectation->value));
         }
         EXPECT_EQ(s->cur, '\r');
         continue;
@@ -417,14 +411,243 @@ TEST_F(Readers, FailuresOnInputAndAnswerAreTheCheckersWithTheName) {
 
 TEST_F(Readers, ValuesAreTheParsersValues) {
   auto s = OpenData("1e4932 -0 1e-4990 $80000000 -$FFFFFFFF 0.1\r\n");
-  EXPECT_EQ(BitsOf(s->ReadReal()), BitsOf(1e4932L));
-  const REAL negative_zero = s->ReadReal();
-  EXPECT_EQ(BitsOf(negative_zero), BitsOf(-0.0L));
-  EXPECT_EQ(BitsOf(s->ReadReal()), BitsOf(0.0L));
+  EXPECT_EQ(BitsOf(s->ReadReal()), Nearest("1e4932"));
+  EXPECT_EQ(BitsOf(s->ReadReal()), (test_support::RealBits{true, 0, 0}));
+  EXPECT_EQ(BitsOf(s->ReadReal()), (test_support::RealBits{false, 0, 0}));
   EXPECT_EQ(s->ReadLongint(), INT32_MIN);
   EXPECT_EQ(s->ReadLongint(), 1);
-  EXPECT_EQ(BitsOf(s->ReadReal()), BitsOf(0.1L));
+  EXPECT_EQ(BitsOf(s->ReadReal()), Nearest("0.1"));
   EXPECT_EQ(s->cur, '\r');
+}
+
+// --- the readers added beside those of the original library ---
+
+TString Refused(const std::string& token, const TString& expected) {
+  return " Вместо \"" + T(token) + "\" ожидалось " + expected;
+}
+
+TEST_F(Readers, OnlyBlanksLeftSkipsBlanksAndTellsTheEnd) {
+  for (const std::string data : {"", " ", "\r\n\t \r\n", "  \x1A x"}) {
+    SCOPED_TRACE(::testing::PrintToString(data));
+    EXPECT_TRUE(OpenData(data)->OnlyBlanksLeft());
+  }
+  auto s = OpenData(" \r\n x 5\n");
+  EXPECT_FALSE(s->OnlyBlanksLeft());
+  EXPECT_EQ(s->cur, 'x');  // the blanks before it are consumed, the token is not
+  EXPECT_FALSE(s->OnlyBlanksLeft());
+  s->ReadWord(Blanks, Blanks);
+  EXPECT_EQ(s->ReadLongint(), 5);
+  EXPECT_TRUE(s->OnlyBlanksLeft());
+}
+
+TEST_F(Readers, ReadRestOfLineAtEveryLineEnd) {
+  const struct {
+    std::string data;
+    std::vector<std::string> lines;  // all the lines that the data hold
+  } cases[] = {
+      {"ab\r\ncd\nef", {"ab", "cd", "ef"}},
+      {"ab\n", {"ab"}},
+      {"ab\r\n", {"ab"}},
+      {"ab\r", {"ab"}},  // a carriage return before the end of the data
+      {"ab\x1A"
+       "cd\n",
+       {"ab"}},
+      {"ab\r\x1A", {"ab"}},
+      {"\n\r\n\n", {"", "", ""}},
+      {"a\rb\n", {"a\rb"}},  // a carriage return alone belongs to the line
+      {"a\r\r\n", {"a\r"}},
+      {" \t x \t\n", {" \t x \t"}},  // blanks are characters of the line
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.data));
+    auto s = OpenData(c.data);
+    for (const std::string& line : c.lines) EXPECT_EQ(S(s->ReadRestOfLine()), line);
+    EXPECT_TRUE(s->eof());
+    ExpectQuit(
+        c.data, _Output,
+        [&](InStream& t) {
+          for (std::size_t i = 0; i <= c.lines.size(); ++i) t.ReadRestOfLine();
+        },
+        kUnexpectedEnd);
+  }
+  // After a number, the rest of its line.
+  auto s = OpenData("3 x\r\nnext");
+  EXPECT_EQ(s->ReadLongint(), 3);
+  EXPECT_EQ(S(s->ReadRestOfLine()), " x");
+  EXPECT_EQ(S(s->ReadRestOfLine()), "next");
+}
+
+TEST_F(Readers, ReadRestOfLineHoldsAtMost255Characters) {
+  const std::string full(255, 'y');
+  for (const std::string end : {"\r\n", "\n", "\r", "", "\x1A"}) {
+    SCOPED_TRACE(::testing::PrintToString(end));
+    EXPECT_EQ(S(OpenData(full + end)->ReadRestOfLine()), full);
+    ExpectQuit(
+        full + "y" + end, _Output, [](InStream& t) { t.ReadRestOfLine(); }, kTooLong);
+  }
+  // A carriage return that the line keeps counts.
+  ExpectQuit(
+      full + "\rz\n", _Output, [](InStream& t) { t.ReadRestOfLine(); }, kTooLong);
+  ExpectQuit(
+      full + "y\n", _Answer, [](InStream& t) { t.ReadRestOfLine(); }, kTooLong);
+  ExpectQuit(
+      "", _Input, [](InStream& t) { t.ReadRestOfLine(); }, kUnexpectedEnd);
+}
+
+TEST_F(Readers, ReadCharacterTakesBlanksToo) {
+  auto s = OpenData(
+      "a \r\n\x1A"
+      "b");
+  std::string got;
+  while (!s->eof()) got += s->ReadCharacter();
+  EXPECT_EQ(got, "a \r\n");
+  ExpectQuit(
+      "a", _Output, [](InStream& t) { t.ReadCharacter(), t.ReadCharacter(); }, kUnexpectedEnd);
+  ExpectQuit(
+      "", _Answer, [](InStream& t) { t.ReadCharacter(); }, kUnexpectedEnd);
+}
+
+// Syntax and values are ParseInt64's and ParseDecimal's (number_syntax_test); here, what the
+// readers do with them.
+TEST_F(Readers, ReadInt64AndReadDecimalLimits) {
+  auto s = OpenData("9223372036854775807 -9223372036854775808 $FFFFFFFFFFFFFFFF -0 007");
+  EXPECT_EQ(s->ReadInt64(), INT64_MAX);
+  EXPECT_EQ(s->ReadInt64(), INT64_MIN);
+  EXPECT_EQ(s->ReadInt64(), -1);
+  EXPECT_EQ(s->ReadDecimal(), 0);
+  EXPECT_EQ(s->ReadDecimal(), 7);
+  auto d = OpenData("9223372036854775807 -9223372036854775808");
+  EXPECT_EQ(d->ReadDecimal(), INT64_MAX);
+  EXPECT_EQ(d->ReadDecimal(), INT64_MIN);
+  const Reader read_int64 = [](InStream& t) { t.ReadInt64(); };
+  const Reader read_decimal = [](InStream& t) { t.ReadDecimal(); };
+  ExpectQuit("9223372036854775808", _Output, read_int64,
+             Refused("9223372036854775808", "64-битное целое"));
+  ExpectQuit("-9223372036854775809", _Input, read_int64,
+             Refused("-9223372036854775809", "64-битное целое"));
+  ExpectQuit("$10000000000000000", _Output, read_int64,
+             Refused("$10000000000000000", "64-битное целое"));
+  ExpectQuit("9223372036854775808", _Output, read_decimal,
+             Refused("9223372036854775808", "десятичное целое"));
+  ExpectQuit("$10", _Output, read_decimal, Refused("$10", "десятичное целое"));
+  ExpectQuit("-$10", _Answer, read_decimal, Refused("-$10", "десятичное целое"));
+  ExpectQuit(" \r\n", _Output, read_decimal, kUnexpectedEnd);
+}
+
+TEST_F(Readers, ReadDecimalInARangeAtItsEndsAndOnePast) {
+  const struct {
+    std::int64_t low, high;
+    std::string inside, outside;
+  } cases[] = {
+      {1, 10, "1", "0"},
+      {1, 10, "10", "11"},
+      {-5, -1, "-5", "-6"},
+      {-5, -1, "-1", "-0"},
+      {1, 10, "0010", "0011"},  // quoted as written
+      {INT64_MIN, -1, "-9223372036854775808", "0"},
+      {0, INT64_MAX, "9223372036854775807", "-1"},
+      {7, 7, "7", "8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.inside + " / " + c.outside);
+    EXPECT_EQ(OpenData(c.inside)->ReadDecimal(c.low, c.high), std::stoll(c.inside));
+    const TString range = "целое от " + IntegerText(c.low) + " до " + IntegerText(c.high);
+    const Reader read = [&](InStream& t) { t.ReadDecimal(c.low, c.high); };
+    ExpectQuit(c.outside, _Output, read, Refused(c.outside, range));
+    ExpectQuit(c.outside + "\n", _Input, read, Refused(c.outside, range));
+  }
+  // The exact text, and the syntax decided before the range.
+  ExpectQuit(
+      "11", _Output, [](InStream& t) { t.ReadDecimal(1, 10); },
+      " Вместо \"11\" ожидалось целое от 1 до 10");
+  ExpectQuit(
+      "$5", _Output, [](InStream& t) { t.ReadDecimal(1, 10); }, Refused("$5", "десятичное целое"));
+}
+
+TEST_F(Readers, ReadLongWordUpToTheCallersLimit) {
+  for (const std::size_t limit : {std::size_t{1}, std::size_t{255}, std::size_t{100000}}) {
+    SCOPED_TRACE(limit);
+    const std::string token(limit, 'w');
+    auto s = OpenData("\r\n " + token + " " + token + "\n");
+    EXPECT_EQ(s->ReadLongWord(limit), token);
+    EXPECT_EQ(s->cur, ' ');
+    EXPECT_EQ(s->ReadLongWord(limit), token);
+    EXPECT_EQ(s->cur, '\n');
+    const Reader read = [limit](InStream& t) { t.ReadLongWord(limit); };
+    ExpectQuit(token + "w", _Output, read, kTooLong);
+    ExpectQuit(token + "w\n", _Answer, read, kTooLong);
+  }
+  // 256 and 100,000 bytes under the limit of ReadWord.
+  EXPECT_EQ(OpenData(std::string(256, 'v'))->ReadLongWord(256), std::string(256, 'v'));
+  ExpectQuit(
+      std::string(100000, 'v'), _Output, [](InStream& t) { t.ReadLongWord(255); }, kTooLong);
+  ExpectQuit(
+      "\t\r\n", _Output, [](InStream& t) { t.ReadLongWord(10); }, kUnexpectedEnd);
+}
+
+// The neighbour of a nonzero REAL away from zero or towards it, by its fields.
+REAL Neighbour(REAL v, bool away_from_zero) {
+  constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+  std::uint16_t exponent = v.biased_exponent();
+  std::uint64_t significand = v.significand();
+  if (away_from_zero) {
+    if (++significand == 0) {
+      ++exponent;
+      significand = kIntegerBit;
+    }
+  } else if (significand == kIntegerBit && exponent > 1) {
+    --exponent;
+    significand = ~std::uint64_t{0};
+  } else {
+    --significand;
+  }
+  return REAL::FromBits(v.negative(), exponent, significand);
+}
+
+// Text with enough digits to read as `v` itself.
+std::string TextOf(REAL v) {
+  return S(RealText(v, 70));
+}
+
+TEST_F(Readers, ReadRealInARangeAtItsEndsAndOneStepPast) {
+  const struct {
+    REAL low, high;
+    std::string range;  // the ends as the message shows them
+  } cases[] = {
+      {1, 1000, "от 1 до 1000"},
+      {-0.5L, 0.5L, "от -0.5 до 0.5"},
+      {1e-5L, 2.5e6L, "от 0.00001 до 2500000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.range);
+    // Every high end is positive; a low end may be negative.
+    const REAL above_low = Neighbour(c.low, !c.low.negative());
+    const REAL below_low = Neighbour(c.low, c.low.negative());
+    const REAL below_high = Neighbour(c.high, false);
+    const REAL above_high = Neighbour(c.high, true);
+    auto s = OpenData(TextOf(c.low) + " " + TextOf(above_low) + " " + TextOf(below_high) + " " +
+                      TextOf(c.high));
+    for (const REAL inside : {c.low, above_low, below_high, c.high}) {
+      EXPECT_EQ(BitsOf(s->ReadReal(c.low, c.high)), BitsOf(inside));
+    }
+    const Reader read = [&](InStream& t) { t.ReadReal(c.low, c.high); };
+    const TString expected = "вещественное " + TString::FromUtf8(c.range);
+    for (const REAL outside : {below_low, above_high}) {
+      ExpectQuit(TextOf(outside), _Output, read, Refused(TextOf(outside), expected));
+    }
+  }
+  ExpectQuit(
+      "1000.5", _Answer, [](InStream& t) { t.ReadReal(0, 1000); },
+      " Вместо \"1000.5\" ожидалось вещественное от 0 до 1000");
+  ExpectQuit(
+      "1,5", _Output, [](InStream& t) { t.ReadReal(0, 1000); }, RefusedReal("1,5"));
+  // A zero of either sign lies in a range that begins or ends at zero.
+  auto z = OpenData("-0 0");
+  EXPECT_EQ(z->ReadReal(0, 1), REAL(0));
+  EXPECT_EQ(z->ReadReal(-1, -0.0L), REAL(0));
+  ExpectQuit(
+      "-1e-4000", _Output, [](InStream& t) { t.ReadReal(0, 1); },
+      Refused("-1e-4000", "вещественное от 0 до 1"));
 }
 
 }  // namespace

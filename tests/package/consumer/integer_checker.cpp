@@ -2,6 +2,9 @@
 // writes the jury's number. Its main() only reads; the library's start-up has opened the files.
 #include "kalvrin/kalvrin.h"
 
+static_assert(KALVRIN_REAL_SOFT == EXPECTED_REAL_SOFT,
+              "the package gives the REAL variant that the library was built with");
+
 int main() {
   const auto want = ans.ReadLongint();
   const auto got = ouf.ReadLongint();

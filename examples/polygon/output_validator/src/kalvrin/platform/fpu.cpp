@@ -16,29 +16,11 @@ constexpr std::uint16_t kZeroDivideMask = 0x0004;
 constexpr std::uint16_t kOverflowMask = 0x0008;
 // Trapped: every REAL stays finite, and no operation passes a failure on as a special value.
 constexpr std::uint16_t kTrapped = kInvalidMask | kZeroDivideMask | kOverflowMask;
-// MXCSR: exception masks in bits 7-12, rounding in 13-14, flags in 0-5.
-constexpr std::uint32_t kSseMasks = 0x1F80;
-constexpr std::uint32_t kSseRounding = 0x6000;
-constexpr std::uint32_t kSseFlags = 0x003F;
-
-std::uint16_t GetControl() {
-  std::uint16_t control;
-  asm volatile("fnstcw %0" : "=m"(control));
-  return control;
-}
 void SetControl(std::uint16_t control) {
   asm volatile("fldcw %0" : : "m"(control));
 }
 void ClearFlags() {
   asm volatile("fnclex");
-}
-std::uint32_t GetSseControl() {
-  std::uint32_t control;
-  asm volatile("stmxcsr %0" : "=m"(control));
-  return control;
-}
-void SetSseControl(std::uint32_t control) {
-  asm volatile("ldmxcsr %0" : : "m"(control));
 }
 
 }  // namespace
@@ -49,18 +31,6 @@ void SetSseControl(std::uint32_t control) {
 void PrepareFloatingPoint() {
   ClearFlags();
   SetControl(kAllMasked64BitNearest & ~kTrapped);
-}
-
-QuietFloatingPoint::QuietFloatingPoint() : control_(GetControl()), sse_control_(GetSseControl()) {
-  SetControl(kAllMasked64BitNearest);
-  SetSseControl((sse_control_ | kSseMasks) & ~(kSseRounding | kSseFlags));
-}
-
-QuietFloatingPoint::~QuietFloatingPoint() {
-  // The flags go first: restoring an unmasked overflow over a standing flag would trap.
-  ClearFlags();
-  SetSseControl(sse_control_ & ~kSseFlags);
-  SetControl(control_);
 }
 
 }  // namespace kalvrin::platform

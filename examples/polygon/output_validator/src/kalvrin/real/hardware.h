@@ -26,8 +26,8 @@ class HardwareReal {
   constexpr HardwareReal(I value) : value_(static_cast<long double>(value)) {}  // NOLINT
   // Constants written in the source, such as 0.5 or 1e-5L; a variable of a floating-point type
   // does not convert, since another platform would round it differently.
-  consteval HardwareReal(double constant) : value_(constant) {}       // NOLINT
-  consteval HardwareReal(long double constant) : value_(constant) {}  // NOLINT
+  consteval HardwareReal(double constant) : value_(Finite(constant)) {}       // NOLINT
+  consteval HardwareReal(long double constant) : value_(Finite(constant)) {}  // NOLINT
 
   // The value of the given fields: the sign, the biased exponent (0 for zero and subnormal
   // values) and the significand with its explicit integer bit.
@@ -86,6 +86,12 @@ class HardwareReal {
   friend constexpr bool operator>=(HardwareReal a, HardwareReal b) { return a.value_ >= b.value_; }
 
  private:
+  // No REAL is ever infinite or undefined, a constant no more than a result.
+  static consteval long double Finite(long double constant) {
+    constexpr long double kMax = std::numeric_limits<long double>::max();
+    if (!(constant >= -kMax && constant <= kMax)) throw "a REAL constant must be a finite number";
+    return constant;
+  }
   static constexpr HardwareReal Of(long double v) {
     HardwareReal r;
     r.value_ = v;

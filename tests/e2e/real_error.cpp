@@ -1,0 +1,41 @@
+// A program whose REAL operation fails as its input file says, so that the run-time errors of
+// each REAL variant can be watched end to end, whichever variant the library computes with.
+//
+// Input file: the variant ("soft", or "hardware" on x86-64), the operation ("sum", "product",
+// "quotient" or "root"), then two reals: the operands (the root takes the first alone).
+#include "kalvrin/kalvrin.h"
+#include "kalvrin/real/soft.h"
+#if defined(__x86_64__)
+#include "kalvrin/real/hardware.h"
+#endif
+
+namespace {
+
+template <typename Real>
+Real As(REAL x) {
+  return Real::FromBits(x.negative(), x.biased_exponent(), x.significand());
+}
+
+// Every operation has a place of its own in the code, at which its run-time error is reported.
+template <typename Real>
+[[noreturn]] void Compute(const TString& operation) {
+  const Real a = As<Real>(inf.ReadReal());
+  const Real b = As<Real>(inf.ReadReal());
+  if (operation == "sum" && a + b != 0) QUIT(_OK, "no run-time error");
+  if (operation == "product" && a * b != 0) QUIT(_OK, "no run-time error");
+  if (operation == "quotient" && a / b != 0) QUIT(_OK, "no run-time error");
+  if (operation == "root" && sqrt(a) != 0) QUIT(_OK, "no run-time error");
+  QUIT(_Fail, "real_error: unknown operation, or a result of zero");
+}
+
+}  // namespace
+
+int main() {
+  const TString variant = inf.ReadWord(Blanks, Blanks);
+  const TString operation = inf.ReadWord(Blanks, Blanks);
+  if (variant == "soft") Compute<kalvrin::SoftReal>(operation);
+#if defined(__x86_64__)
+  if (variant == "hardware") Compute<kalvrin::HardwareReal>(operation);
+#endif
+  QUIT(_Fail, "real_error: unknown variant");
+}
