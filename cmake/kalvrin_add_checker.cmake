@@ -2,8 +2,8 @@
 #
 # Builds the checker made of SOURCES once for each protocol, as a static executable: NAME for the
 # native protocol, NAME-icpc, NAME-cms, NAME-ejudge and NAME-dmoj for the others. PROTOCOLS
-# defaults to all of them (KALVRIN_PROTOCOLS). The checker's source is the same for every protocol: a protocol is chosen
-# by what the checker is linked with.
+# defaults to all of them (KALVRIN_PROTOCOLS). The checker's source is the same for every
+# protocol: a protocol is chosen by what the checker is linked with.
 function(kalvrin_add_checker name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;PROTOCOLS")
   if(NOT arg_SOURCES)
