@@ -108,7 +108,7 @@ bool IsReadableData(int descriptor) {
 }  // namespace
 
 bool SequentialFile::Open(const char* path) {
-  const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+  const int descriptor = platform::OpenFile(path, O_RDONLY);
   if (descriptor < 0) return false;
   if (Attach(descriptor)) return true;
   ::close(descriptor);
@@ -162,9 +162,17 @@ void SequentialFile::SkipWhile(const CharSet& set) {
 
 namespace platform {
 
+int OpenFile(const char* path, int flags, mode_t mode) {
+  const int descriptor = ::open(path, flags | O_CLOEXEC, mode);
+  if (descriptor < 0 || descriptor > STDERR_FILENO) return descriptor;
+  const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  ::close(descriptor);
+  return moved;
+}
+
 void ResultFile::Create(const char* path) {
   if (status_ != 0) return;
-  descriptor_ = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  descriptor_ = OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (descriptor_ < 0) status_ = errno;
   used_ = 0;
 }

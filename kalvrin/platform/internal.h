@@ -1,6 +1,8 @@
 // What the platform layer's parts share among themselves.
 #pragma once
 
+#include <sys/types.h>
+
 #include <csignal>
 #include <cstddef>
 
@@ -9,6 +11,12 @@ namespace kalvrin::platform {
 void KeepCommandLine(int argc, char** argv);
 void PrepareFloatingPoint();
 void PrepareSignals();
+
+// Opens `path` as open(2) does, never inherited by a program the checker starts. The descriptor
+// is never one of the three standard ones: a file opened while one of them is closed would take
+// its number, and be read as the standard input or written as the judging system's channel.
+// -1 when the file cannot be opened.
+int OpenFile(const char* path, int flags, mode_t mode = 0);
 
 // Writes all of `bytes`, going on after interruptions; false when the descriptor refuses them.
 bool WriteFully(int descriptor, const char* bytes, std::size_t size);
