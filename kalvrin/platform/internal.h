@@ -7,7 +7,6 @@
 namespace kalvrin::platform {
 
 void KeepCommandLine(int argc, char** argv);
-void PrepareFloatingPoint();
 void PrepareSignals();
 
 // Writes all of `bytes`, going on after interruptions; false when the descriptor refuses them.

@@ -1,12 +1,12 @@
 // How a run ends outside the verdicts: the process's exit, run-time errors (a failed range
 // check, a trapped real overflow) and the keyboard break.
 #include <signal.h>
-#include <ucontext.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "kalvrin/platform/arch.h"
 #include "kalvrin/platform/internal.h"
 #include "kalvrin/platform/platform.h"
 #include "kalvrin/run_error.h"
@@ -52,9 +52,7 @@ void PutDigits(char* at, int count, std::uint32_t value, std::uint32_t base) {
 }
 
 void OnFloatingPointTrap(int, siginfo_t* info, void* context) {
-  const auto* machine = static_cast<const ucontext_t*>(context);
-  const auto address = reinterpret_cast<const void*>(machine->uc_mcontext.gregs[REG_RIP]);
-  RunError(RunErrorFor(info->si_code), address);
+  RunError(RunErrorFor(info->si_code), ProgramCounter(*static_cast<const ucontext_t*>(context)));
 }
 
 void OnKeyboardBreak(int) {
