@@ -4,10 +4,18 @@
 #include <csignal>
 #include <cstddef>
 
+// Where the executable is loaded: its ELF header.
+extern "C" const char __ehdr_start[];  // NOLINT(bugprone-reserved-identifier)
+
 namespace kalvrin::platform {
 
 void KeepCommandLine(int argc, char** argv);
-void PrepareSignals();
+// `stack_top`: an address above every frame that can exhaust the stack.
+void PrepareSignals(const void* stack_top);
+
+// The entry of the executable's routine that holds the code address `address`; `address`
+// itself where the executable has no table of its routines.
+const void* RoutineHolding(const void* address);
 
 // Writes all of `bytes`, going on after interruptions; false when the descriptor refuses them.
 bool WriteFully(int descriptor, const char* bytes, std::size_t size);

@@ -40,12 +40,31 @@ struct RunOptions {
     signal_after = after;
     return *this;
   }
+  RunOptions& Input(const std::string& name) {
+    standard_input = name;
+    return *this;
+  }
+  RunOptions& StackLimit(std::size_t bytes) {
+    stack_limit = bytes;
+    return *this;
+  }
+  RunOptions& EmptyEnvironment() {
+    inherit_environment = false;
+    return *this;
+  }
 
   // stderr on a pseudo-terminal (in raw mode, so that bytes arrive untranslated) instead of a
   // pipe; the terminal's bytes are returned as `err`.
   bool stderr_on_terminal = false;
-  // Variables to set (a value) or remove (nullopt); the rest of the environment is inherited.
+  // Variables to set (a value) or remove (nullopt); the rest of the environment is inherited,
+  // unless `inherit_environment` is false.
   std::map<std::string, std::optional<std::string>> environment;
+  bool inherit_environment = true;
+  // The file that the child reads as its standard input, in the sandbox; /dev/null when empty.
+  std::string standard_input;
+  // The child's limit of its stack (RLIMIT_STACK); the limit of the tests otherwise. The arguments
+  // and the environment must take less than a quarter of it.
+  std::optional<std::size_t> stack_limit;
   // A signal sent to the child once `signal_after` has passed, unless it has ended by then.
   std::optional<int> signal;
   std::chrono::milliseconds signal_after{200};
