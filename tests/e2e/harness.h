@@ -62,7 +62,7 @@ struct RunOptions {
   bool inherit_environment = true;
   // The file that the child reads as its standard input, in the sandbox; /dev/null when empty.
   std::string standard_input;
-  // The child's limit of its stack (RLIMIT_STACK); the limit of the tests otherwise. The arguments
+  // The child's limit of its stack (RLIMIT_STACK); inherited when empty. The arguments
   // and the environment must take less than a quarter of it.
   std::optional<std::size_t> stack_limit;
   // A signal sent to the child once `signal_after` has passed, unless it has ended by then.
