@@ -127,9 +127,9 @@ void PrepareSignals(const void* top) {
   ::signal(SIGPIPE, SIG_IGN);
 }
 
-void PrepareProcess(const void* stack_top) {
+void PrepareProcess(const void* top) {
   PrepareFloatingPoint();
-  PrepareSignals(stack_top);
+  PrepareSignals(top);
 }
 
 void Exit(std::uint8_t status) {
