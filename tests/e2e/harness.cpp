@@ -4,6 +4,7 @@
 #include <iconv.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -57,10 +58,10 @@ Channel MakeTerminal() {
 }
 
 // Built before the fork: the child may only make async-signal-safe calls.
-std::vector<std::string> Environment(
-    const std::map<std::string, std::optional<std::string>>& overrides) {
+std::vector<std::string> Environment(const RunOptions& options) {
+  const auto& overrides = options.environment;
   std::vector<std::string> entries;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
+  for (char** entry = environ; options.inherit_environment && *entry != nullptr; ++entry) {
     const std::string text = *entry;
     if (!overrides.contains(text.substr(0, text.find('=')))) entries.push_back(text);
   }
@@ -113,16 +114,28 @@ bool SetUpInput(const ChildInput& input) {
   return source >= 0 && ::dup2(source, 0) == 0;
 }
 
-[[noreturn]] void BecomeChild(const std::string& directory, const ChildInput& input,
-                              const Channel& out, const Channel& err, char** argv, char** envp) {
+// What the child is given besides its arguments, made before the fork.
+struct ChildSetting {
+  std::string directory;
+  ChildInput input;
+  const Channel& out;
+  const Channel& err;
+  std::optional<std::size_t> stack_limit;
+};
+
+[[noreturn]] void BecomeChild(const ChildSetting& setting, char** argv, char** envp) {
   sigset_t none;
   ::sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
   ::signal(SIGINT, SIG_DFL);
   ::signal(SIGPIPE, SIG_DFL);
-  if (::chdir(directory.c_str()) != 0 || !SetUpInput(input) || ::dup2(out.child, 1) < 0 ||
-      ::dup2(err.child, 2) < 0) {
+  if (::chdir(setting.directory.c_str()) != 0 || !SetUpInput(setting.input) ||
+      ::dup2(setting.out.child, 1) < 0 || ::dup2(setting.err.child, 2) < 0) {
     ::_exit(127);
+  }
+  if (setting.stack_limit) {
+    const rlimit limit{*setting.stack_limit, *setting.stack_limit};
+    if (::setrlimit(RLIMIT_STACK, &limit) != 0) ::_exit(127);
   }
   ::execve(argv[0], argv, envp);
   ::_exit(127);
@@ -296,7 +309,7 @@ RunResult Sandbox::Run(const std::vector<std::string>& arguments, const RunOptio
   ::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> argv_strings{program_};
   argv_strings.insert(argv_strings.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> env_strings = Environment(options.environment);
+  std::vector<std::string> env_strings = Environment(options);
   std::vector<char*> argv = Pointers(argv_strings);
   std::vector<char*> envp = Pointers(env_strings);
   const std::string directory =
@@ -306,9 +319,10 @@ RunResult Sandbox::Run(const std::vector<std::string>& arguments, const RunOptio
   const ChildInput input = OpenInput(*this, options, input_writer);
   const Channel out = MakePipe();
   const Channel err = options.stderr_on_terminal ? MakeTerminal() : MakePipe();
+  const ChildSetting setting{directory, input, out, err, options.stack_limit};
   const pid_t child = ::fork();
   if (child < 0) Fail("fork");
-  if (child == 0) BecomeChild(directory, input, out, err, argv.data(), envp.data());
+  if (child == 0) BecomeChild(setting, argv.data(), envp.data());
   if (input.descriptor >= 0) ::close(input.descriptor);
   ::close(out.child);
   ::close(err.child);

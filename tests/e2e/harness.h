@@ -60,6 +60,14 @@ struct RunOptions {
     signal_after = after;
     return *this;
   }
+  RunOptions& StackLimit(std::size_t bytes) {
+    stack_limit = bytes;
+    return *this;
+  }
+  RunOptions& EmptyEnvironment() {
+    inherit_environment = false;
+    return *this;
+  }
 
   // The child's standard input: /dev/null, a file of the sandbox, a pipe that the test fills with
   // `input_source`, or no descriptor at all.
@@ -71,8 +79,13 @@ struct RunOptions {
   // stderr on a pseudo-terminal (in raw mode, so that bytes arrive untranslated) instead of a
   // pipe; the terminal's bytes are returned as `err`.
   bool stderr_on_terminal = false;
-  // Variables to set (a value) or remove (nullopt); the rest of the environment is inherited.
+  // Variables to set (a value) or remove (nullopt); the rest of the environment is inherited,
+  // unless `inherit_environment` is false.
   std::map<std::string, std::optional<std::string>> environment;
+  bool inherit_environment = true;
+  // The child's limit of its stack (RLIMIT_STACK); inherited when empty. The arguments
+  // and the environment must take less than a quarter of it.
+  std::optional<std::size_t> stack_limit;
   // A signal sent to the child once `signal_after` has passed, unless it has ended by then.
   std::optional<int> signal;
   std::chrono::milliseconds signal_after{200};
