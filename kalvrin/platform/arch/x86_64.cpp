@@ -1,12 +1,19 @@
-// x86-64: the x87 unit computes the hardware REAL, and the blank scan uses SSE2, which every
-// x86-64 processor has, so that nothing is asked of the processor at run time.
+// x86-64: the x87 unit computes the hardware REAL. The blank scan uses AVX2 where the processor
+// has it, and SSE2, which every x86-64 processor has, elsewhere. The C library asks the processor
+// for its features once at every start, for its own string functions; its answer is read here,
+// so that nothing more is asked of the processor at run time.
 #include "kalvrin/platform/arch.h"
 
 #if defined(KALVRIN_ARCH_X86_64)
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <cstdint>
+
+#if __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#define KALVRIN_KNOWS_CPU_FEATURES 1
+#endif
 
 namespace kalvrin::platform {
 namespace {
@@ -37,6 +44,59 @@ __m128i Members(const __m128i (&members)[4], const unsigned char* at) {
       _mm_or_si128(_mm_cmpeq_epi8(bytes, members[2]), _mm_cmpeq_epi8(bytes, members[3])));
 }
 
+bool HasAvx2() {
+#if defined(KALVRIN_KNOWS_CPU_FEATURES)
+  return CPU_FEATURE_ACTIVE(AVX2);
+#else
+  return false;
+#endif
+}
+
+// With AVX2, a set whose members all lie below 128 and differ in their low four bits (the blanks
+// do) is looked up in a table of 16 by each byte's low bits, 32 bytes at a time: one shuffle and
+// one comparison a vector.
+class NibbleTable {
+ public:
+  // False when the set has not that form.
+  bool Of(const SmallSet& set) {
+    for (unsigned char& entry : table_) entry = kNoMember;
+    for (const unsigned char member : set.members) {
+      unsigned char& entry = table_[member % 16];
+      if (member >= 128 || (entry != kNoMember && entry != member)) return false;
+      entry = member;
+    }
+    return true;
+  }
+
+  [[gnu::target("avx2")]] const unsigned char* Skip(const unsigned char* from,
+                                                    const unsigned char* to) const {
+    const __m256i table =
+        _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table_)));
+    while (to - from >= 4 * kWide) {
+      const __m256i all = _mm256_and_si256(
+          _mm256_and_si256(Matches(table, from), Matches(table, from + kWide)),
+          _mm256_and_si256(Matches(table, from + 2 * kWide), Matches(table, from + 3 * kWide)));
+      if (_mm256_movemask_epi8(all) != -1) break;
+      from += 4 * kWide;
+    }
+    while (to - from >= kWide && _mm256_movemask_epi8(Matches(table, from)) == -1) from += kWide;
+    return from;
+  }
+
+ private:
+  // No byte below 128 equals it, whatever its low bits; the shuffle gives 0 for a byte from 128.
+  static constexpr unsigned char kNoMember = 0x80;
+  static constexpr std::ptrdiff_t kWide = 32;
+
+  // Each of the 32 bytes at `at` that is a member becomes 0xFF, every other one 0.
+  [[gnu::target("avx2")]] static __m256i Matches(__m256i table, const unsigned char* at) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, bytes), bytes);
+  }
+
+  alignas(16) unsigned char table_[16];
+};
+
 }  // namespace
 
 // The x87 unit itself, rather than what the environment handed over: some systems start a
@@ -59,6 +119,8 @@ const void* StackPointer(const ucontext_t& context) {
 
 const unsigned char* SkipVectors(const SmallSet& set, const unsigned char* from,
                                  const unsigned char* to) {
+  NibbleTable nibbles;
+  if (HasAvx2() && nibbles.Of(set)) return nibbles.Skip(from, to);
   __m128i members[4];
   for (int k = 0; k < 4; ++k) members[k] = _mm_set1_epi8(static_cast<char>(set.members[k]));
   // Four vectors at a time while the run goes on; the vector that ends it is found below.
