@@ -2,15 +2,15 @@
 #
 # Builds the checker made of SOURCES once for each protocol, as a static executable: NAME for the
 # native protocol, NAME-icpc, NAME-cms, NAME-ejudge and NAME-dmoj for the others. PROTOCOLS
-# defaults to all five. The checker's source is the same for every protocol: a protocol is chosen
-# by what the checker is linked with.
+# defaults to all of them (KALVRIN_PROTOCOLS). The checker's source is the same for every
+# protocol: a protocol is chosen by what the checker is linked with.
 function(kalvrin_add_checker name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;PROTOCOLS")
   if(NOT arg_SOURCES)
     message(FATAL_ERROR "kalvrin_add_checker(${name}): no SOURCES")
   endif()
   if(NOT arg_PROTOCOLS)
-    set(arg_PROTOCOLS native icpc cms ejudge dmoj)
+    set(arg_PROTOCOLS ${KALVRIN_PROTOCOLS})
   endif()
   foreach(protocol IN LISTS arg_PROTOCOLS)
     if(NOT TARGET kalvrin::${protocol})

@@ -14,9 +14,9 @@ namespace {
 using kalvrin::readers::kTooLong;
 using kalvrin::readers::kUnexpectedEnd;
 
-constexpr TString kLongint = "дл. целое";
-constexpr TString kReal = "вещественное";
-constexpr TString kDecimal = "десятичное целое";
+constexpr TString kExpectedLongint = "дл. целое";
+constexpr TString kExpectedReal = "вещественное";
+constexpr TString kExpectedDecimal = "десятичное целое";
 
 // The token of ReadWord(before, after) where it lies in the file's buffer: a token that is read
 // well is never copied. The view lasts until the stream reads again. Always inline, so that the
@@ -46,7 +46,7 @@ std::int64_t DecimalOf(InStream& stream, std::string_view token) {
   std::int64_t value;
   std::int16_t code;
   kalvrin::ParseDecimal(token, value, code);
-  if (code != 0) RefuseToken(stream, token, kDecimal);
+  if (code != 0) RefuseToken(stream, token, kExpectedDecimal);
   return value;
 }
 
@@ -54,7 +54,7 @@ REAL RealOf(InStream& stream, std::string_view token) {
   REAL value;
   std::int16_t code;
   kalvrin::ParseReal(token, value, code);
-  if (code != 0) RefuseToken(stream, token, kReal);
+  if (code != 0) RefuseToken(stream, token, kExpectedReal);
   return value;
 }
 
@@ -93,7 +93,7 @@ std::int32_t InStream::ReadLongint() {
   std::int32_t value;
   std::int16_t code;
   kalvrin::ParseLongint(token, value, code);
-  if (code != 0) RefuseToken(*this, token, kLongint);
+  if (code != 0) RefuseToken(*this, token, kExpectedLongint);
   return value;
 }
 

@@ -32,7 +32,7 @@ void Route(int descriptor, CheckerWrites where) {
       ::dup2(judge_error, descriptor);
       return;
     case CheckerWrites::kDiscarded: {
-      const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+      const int nowhere = OpenFile("/dev/null", O_WRONLY);
       if (nowhere < 0) return;
       ::dup2(nowhere, descriptor);
       ::close(nowhere);
@@ -63,7 +63,7 @@ void WriteStandardError(std::string_view bytes) {
 }
 
 bool AppendToFile(const char* path, std::string_view bytes) {
-  const int descriptor = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  const int descriptor = OpenFile(path, O_WRONLY | O_CREAT | O_APPEND, 0666);
   if (descriptor < 0) return false;
   const bool written = WriteFully(descriptor, bytes.data(), bytes.size());
   return ::close(descriptor) == 0 && written;

@@ -1,15 +1,14 @@
 // Files by name: the three input files read sequentially through a fixed buffer, and the
 // result file.
 #include <fcntl.h>
-#include <immintrin.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 
+#include "kalvrin/platform/arch.h"
 #include "kalvrin/platform/internal.h"
 #include "kalvrin/platform/platform.h"
 
@@ -27,77 +26,32 @@ const unsigned char* ScanBytes(const unsigned char* from, const unsigned char* t
   return from;
 }
 
-// A set whose members all lie below 128 and differ in their low four bits, as the blanks do.
-// Each byte is then looked up in a table of 16 by its low bits, 32 bytes at a time. Byte 26 is
-// never a member here, so that it always ends a run.
-class NibbleSet {
- public:
-  // Empty when `set` has no such form.
-  static std::optional<NibbleSet> Of(const CharSet& set) {
-    NibbleSet nibbles;
-    bool any = false;
-    for (unsigned byte = 0; byte < 256; ++byte) {
-      if (byte == EofChar || !set.contains(static_cast<char>(byte))) continue;
-      if (byte >= 128 || nibbles.table_[byte % 16] != kNoMember) return std::nullopt;
-      nibbles.table_[byte % 16] = static_cast<unsigned char>(byte);
-      any = true;
-    }
-    if (!any) return std::nullopt;
-    return nibbles;
+// The set as the vector scan compares it, when it has at most four members. Byte 26 is left
+// out, so that it always ends a run. Empty for any other set, whose runs are scanned byte by byte.
+std::optional<platform::SmallSet> SmallSetOf(const CharSet& set) {
+  platform::SmallSet small{};
+  std::size_t count = 0;
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    if (byte == EofChar || !set.contains(static_cast<char>(byte))) continue;
+    if (count == small.members.size()) return std::nullopt;
+    small.members[count++] = static_cast<unsigned char>(byte);
   }
+  if (count == 0) return std::nullopt;
+  for (std::size_t k = count; k < small.members.size(); ++k) small.members[k] = small.members[0];
+  return small;
+}
 
-  // The first byte of [from, to) outside the set; `to` when there is none. The last bytes that
-  // do not fill a vector are scanned one by one against `set`, the set this was made of.
-  [[gnu::target("avx2")]] const unsigned char* Scan(const unsigned char* from,
-                                                    const unsigned char* to,
-                                                    const CharSet& set) const {
-    const __m256i table =
-        _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table_)));
-    // Four vectors at a time while the run goes on; the vector that ends it is found below.
-    while (to - from >= 4 * kVector) {
-      const __m256i all = _mm256_and_si256(
-          _mm256_and_si256(Matches(table, from), Matches(table, from + kVector)),
-          _mm256_and_si256(Matches(table, from + 2 * kVector), Matches(table, from + 3 * kVector)));
-      if (_mm256_movemask_epi8(all) != kAllMatch) break;
-      from += 4 * kVector;
-    }
-    while (to - from >= kVector) {
-      const auto mask = static_cast<unsigned>(_mm256_movemask_epi8(Matches(table, from)));
-      if (mask != static_cast<unsigned>(kAllMatch)) return from + std::countr_one(mask);
-      from += kVector;
-    }
-    return ScanBytes(from, to, set);
-  }
-
- private:
-  // No byte below 128 equals it, whatever its low bits.
-  static constexpr unsigned char kNoMember = 0x80;
-  static constexpr std::ptrdiff_t kVector = 32;
-  static constexpr int kAllMatch = -1;
-
-  NibbleSet() { std::memset(table_, kNoMember, sizeof table_); }
-
-  // Each of the 32 bytes at `at` that is a member becomes 0xFF, every other one 0. The lookup
-  // gives a byte from 128 up a 0, which it never equals.
-  [[gnu::target("avx2")]] static __m256i Matches(__m256i table, const unsigned char* at) {
-    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, bytes), bytes);
-  }
-
-  unsigned char table_[16];
-};
-
-// The vector scan needs AVX2; without it every run is scanned byte by byte. The answer is kept
-// by the compiler's runtime, which the first call fills in.
-bool HasVectorScan() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") != 0;
+// The first byte of [from, to) that ends the run, whole vectors first where `small` is the set.
+const unsigned char* Scan(const unsigned char* from, const unsigned char* to, const CharSet& set,
+                          const std::optional<platform::SmallSet>& small) {
+  if (small) from = platform::SkipVectors(*small, from, to);
+  return ScanBytes(from, to, set);
 }
 
 }  // namespace
 
 bool SequentialFile::Open(const char* path) {
-  const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+  const int descriptor = platform::OpenFile(path, O_RDONLY);
   if (descriptor < 0) return false;
   if (Attach(descriptor)) return true;
   ::close(descriptor);
@@ -162,21 +116,27 @@ void SequentialFile::SkipWhile(const CharSet& set) {
   next_ = static_cast<std::size_t>(ScanBytes(buffer_ + next_, buffer_ + short_end, set) - buffer_);
   if (next_ < short_end) return;
 
-  const std::optional<NibbleSet> nibbles = HasVectorScan() ? NibbleSet::Of(set) : std::nullopt;
+  const std::optional<platform::SmallSet> small = SmallSetOf(set);
   while (!AtEnd()) {
-    const unsigned char* from = buffer_ + next_;
-    const unsigned char* to = buffer_ + filled_;
-    const unsigned char* stop = nibbles ? nibbles->Scan(from, to, set) : ScanBytes(from, to, set);
-    next_ = static_cast<std::size_t>(stop - buffer_);
+    next_ =
+        static_cast<std::size_t>(Scan(buffer_ + next_, buffer_ + filled_, set, small) - buffer_);
     if (next_ < filled_) return;
   }
 }
 
 namespace platform {
 
+int OpenFile(const char* path, int flags, mode_t mode) {
+  const int descriptor = ::open(path, flags | O_CLOEXEC, mode);
+  if (descriptor < 0 || descriptor > STDERR_FILENO) return descriptor;
+  const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  ::close(descriptor);
+  return moved;
+}
+
 void ResultFile::Create(const char* path) {
   if (status_ != 0) return;
-  descriptor_ = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  descriptor_ = OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (descriptor_ < 0) status_ = errno;
   used_ = 0;
 }

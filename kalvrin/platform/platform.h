@@ -12,9 +12,10 @@ namespace kalvrin::platform {
 
 // --- process ---
 
-// Prepares the floating-point unit and the keyboard break; runs before anything
-// else of the library.
-void PrepareProcess();
+// Prepares the floating-point unit, the keyboard break and the faults that end a run with a
+// run-time error; runs before anything else of the library. `stack_top` is an address of the
+// stack above every frame that can exhaust it.
+void PrepareProcess(const void* stack_top);
 [[noreturn]] void Exit(std::uint8_t status);
 // Ends the run with a run-time error: one line on the standard output and the error's number
 // as the exit status. `address` is the code address of the failing check.

@@ -17,12 +17,20 @@ namespace {
 constexpr std::uint8_t kExitStatus[] = {/*_OK*/ 42, /*_PC*/ 43, /*_WA*/ 43, /*_PE*/ 43,
                                         /*_Fail*/ 1};
 
-const char* feedback_directory = "";
+// Named by the command line; none when the command line was wrong.
+const char* feedback_directory = nullptr;
 
+// Empty when the directory's name is empty: that names no directory, neither the working one nor
+// the root, so nothing may be written.
 std::string JudgeMessagePath() {
   std::string path = feedback_directory;
+  if (path.empty()) return path;
   if (!path.ends_with('/')) path += '/';
   return path + "judgemessage.txt";
+}
+
+bool AppendToJudgeMessage(const std::string& path, std::string_view line) {
+  return !path.empty() && platform::AppendToFile(path.c_str(), line);
 }
 
 // The message of a run whose feedback cannot be written goes to the only place left.
@@ -50,9 +58,11 @@ void StartUp() {
 
 void Report(TResult res, const TString& msg) {
   const Outcome outcome = Settle(res, msg);
-  const std::string path = JudgeMessagePath();
-  // Without a feedback directory the command line was wrong, and there is no file to write.
-  if (*feedback_directory == '\0' || !platform::AppendToFile(path.c_str(), MessageLine(outcome))) {
+  if (feedback_directory == nullptr) {
+    // A wrong command line names no feedback directory; its failure is the whole message.
+    platform::WriteStandardError(MessageLine(outcome));
+  } else if (const std::string path = JudgeMessagePath();
+             !AppendToJudgeMessage(path, MessageLine(outcome))) {
     ReportOnStandardError(path, outcome);
   }
   platform::Exit(kExitStatus[outcome.res]);

@@ -4,6 +4,7 @@
 #include <iconv.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -57,10 +58,10 @@ Channel MakeTerminal() {
 }
 
 // Built before the fork: the child may only make async-signal-safe calls.
-std::vector<std::string> Environment(
-    const std::map<std::string, std::optional<std::string>>& overrides) {
+std::vector<std::string> Environment(const RunOptions& options) {
+  const auto& overrides = options.environment;
   std::vector<std::string> entries;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
+  for (char** entry = environ; options.inherit_environment && *entry != nullptr; ++entry) {
     const std::string text = *entry;
     if (!overrides.contains(text.substr(0, text.find('=')))) entries.push_back(text);
   }
@@ -77,36 +78,100 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
-[[noreturn]] void BecomeChild(const std::string& directory, const Channel& out, const Channel& err,
-                              char** argv, char** envp) {
+// What becomes the child's standard input.
+struct ChildInput {
+  int descriptor = -1;  // -1: /dev/null
+  bool closed = false;  // no standard input at all
+};
+
+ChildInput OpenInput(const Sandbox& box, const RunOptions& options, int& pipe_writer) {
+  switch (options.input) {
+    case RunOptions::Input::kNothing:
+      return {};
+    case RunOptions::Input::kClosed:
+      return {-1, true};
+    case RunOptions::Input::kFile: {
+      const int file = ::open(box.Path(options.input_source).c_str(), O_RDONLY | O_CLOEXEC);
+      if (file < 0) Fail("open " + options.input_source);
+      return {file, false};
+    }
+    case RunOptions::Input::kPipe: {
+      // The test writes its end as the child reads, never waiting on a full pipe.
+      int ends[2];
+      if (::pipe2(ends, O_CLOEXEC) != 0 || ::fcntl(ends[1], F_SETFL, O_NONBLOCK) != 0) {
+        Fail("pipe2");
+      }
+      pipe_writer = ends[1];
+      return {ends[0], false};
+    }
+  }
+  return {};
+}
+
+bool SetUpInput(const ChildInput& input) {
+  if (input.closed) return ::close(0) == 0;
+  const int source = input.descriptor >= 0 ? input.descriptor : ::open("/dev/null", O_RDONLY);
+  return source >= 0 && ::dup2(source, 0) == 0;
+}
+
+// What the child is given besides its arguments, made before the fork.
+struct ChildSetting {
+  std::string directory;
+  ChildInput input;
+  const Channel& out;
+  const Channel& err;
+  std::optional<std::size_t> stack_limit;
+};
+
+[[noreturn]] void BecomeChild(const ChildSetting& setting, char** argv, char** envp) {
   sigset_t none;
   ::sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
   ::signal(SIGINT, SIG_DFL);
   ::signal(SIGPIPE, SIG_DFL);
-  const int nothing = ::open("/dev/null", O_RDONLY);
-  if (::chdir(directory.c_str()) != 0 || nothing < 0 || ::dup2(nothing, 0) < 0 ||
-      ::dup2(out.child, 1) < 0 || ::dup2(err.child, 2) < 0) {
+  if (::chdir(setting.directory.c_str()) != 0 || !SetUpInput(setting.input) ||
+      ::dup2(setting.out.child, 1) < 0 || ::dup2(setting.err.child, 2) < 0) {
     ::_exit(127);
+  }
+  if (setting.stack_limit) {
+    const rlimit limit{*setting.stack_limit, *setting.stack_limit};
+    if (::setrlimit(RLIMIT_STACK, &limit) != 0) ::_exit(127);
   }
   ::execve(argv[0], argv, envp);
   ::_exit(127);
 }
 
-// Reads both streams until the child has closed them, sending the signal and enforcing the
-// time limit on the way.
-void Collect(pid_t child, int out, int err, const RunOptions& options, RunResult& result) {
+// Writes as much of what is left of `bytes` as the pipe takes; closes the pipe when all is
+// written or the child has closed its end.
+void Feed(int& writer, std::string_view& bytes) {
+  const ssize_t written = ::write(writer, bytes.data(), bytes.size());
+  if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+  if (bytes.empty() || (written < 0 && errno != EAGAIN && errno != EINTR)) {
+    ::close(writer);
+    writer = -1;
+  }
+}
+
+// Reads both streams until the child has closed them, feeding its standard input, sending the
+// signal and enforcing the time limit on the way.
+void Collect(pid_t child, int out, int err, int input_writer, const RunOptions& options,
+             RunResult& result) {
   const auto start = Clock::now();
   const auto deadline = start + options.timeout;
   const auto signal_time = start + options.signal_after;
   bool signal_pending = options.signal.has_value();
-  pollfd streams[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
+  std::string_view input = options.input_source;
+  if (input_writer >= 0 && input.empty()) {
+    ::close(input_writer);
+    input_writer = -1;
+  }
+  pollfd streams[3] = {{out, POLLIN, 0}, {err, POLLIN, 0}, {input_writer, POLLOUT, 0}};
   std::string* sinks[2] = {&result.out, &result.err};
   while (streams[0].fd >= 0 || streams[1].fd >= 0) {
     auto next = result.timed_out ? Clock::now() + std::chrono::milliseconds(100) : deadline;
     if (signal_pending) next = std::min(next, signal_time);
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
-    ::poll(streams, 2, static_cast<int>(std::max<long long>(wait.count(), 0)));
+    ::poll(streams, 3, static_cast<int>(std::max<long long>(wait.count(), 0)));
     const auto now = Clock::now();
     if (signal_pending && now >= signal_time) {
       ::kill(child, *options.signal);
@@ -127,7 +192,9 @@ void Collect(pid_t child, int out, int err, const RunOptions& options, RunResult
         streams[i].fd = -1;
       }
     }
+    if (streams[2].fd >= 0 && streams[2].revents != 0) Feed(streams[2].fd, input);
   }
+  if (streams[2].fd >= 0) ::close(streams[2].fd);
 }
 
 void Reap(pid_t child, RunResult& result) {
@@ -238,22 +305,30 @@ bool Sandbox::Exists(std::string_view name) const {
 }
 
 RunResult Sandbox::Run(const std::vector<std::string>& arguments, const RunOptions& options) const {
+  // A child that leaves its input unread must end the writing, not the test.
+  ::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> argv_strings{program_};
   argv_strings.insert(argv_strings.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> env_strings = Environment(options.environment);
+  std::vector<std::string> env_strings = Environment(options);
   std::vector<char*> argv = Pointers(argv_strings);
   std::vector<char*> envp = Pointers(env_strings);
+  const std::string directory =
+      options.working_directory.empty() ? directory_ : Path(options.working_directory);
 
+  int input_writer = -1;
+  const ChildInput input = OpenInput(*this, options, input_writer);
   const Channel out = MakePipe();
   const Channel err = options.stderr_on_terminal ? MakeTerminal() : MakePipe();
+  const ChildSetting setting{directory, input, out, err, options.stack_limit};
   const pid_t child = ::fork();
   if (child < 0) Fail("fork");
-  if (child == 0) BecomeChild(directory_, out, err, argv.data(), envp.data());
+  if (child == 0) BecomeChild(setting, argv.data(), envp.data());
+  if (input.descriptor >= 0) ::close(input.descriptor);
   ::close(out.child);
   ::close(err.child);
 
   RunResult result;
-  Collect(child, out.parent, err.parent, options, result);
+  Collect(child, out.parent, err.parent, input_writer, options, result);
   Reap(child, result);
   return result;
 }

@@ -1,6 +1,7 @@
 // Runs a checker as a judging system would: in a fresh directory of fixture files, as a
-// subprocess whose standard output and console (stderr) are captured apart, and with a time
-// limit, so that a hung run fails its test instead of the whole suite.
+// subprocess whose standard output and console (stderr) are captured apart, with the standard
+// input and the working directory that the system gives, and with a time limit, so that a hung
+// run fails its test instead of the whole suite.
 #pragma once
 
 #include <sys/types.h>
@@ -12,6 +13,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -35,17 +37,55 @@ struct RunOptions {
     environment[name] = std::nullopt;
     return *this;
   }
+  RunOptions& InputFromFile(std::string name) {
+    input = Input::kFile;
+    input_source = std::move(name);
+    return *this;
+  }
+  RunOptions& InputFromPipe(std::string bytes) {
+    input = Input::kPipe;
+    input_source = std::move(bytes);
+    return *this;
+  }
+  RunOptions& InputClosed() {
+    input = Input::kClosed;
+    return *this;
+  }
+  RunOptions& In(std::string directory) {
+    working_directory = std::move(directory);
+    return *this;
+  }
   RunOptions& Signal(int number, std::chrono::milliseconds after) {
     signal = number;
     signal_after = after;
     return *this;
   }
+  RunOptions& StackLimit(std::size_t bytes) {
+    stack_limit = bytes;
+    return *this;
+  }
+  RunOptions& EmptyEnvironment() {
+    inherit_environment = false;
+    return *this;
+  }
 
+  // The child's standard input: /dev/null, a file of the sandbox, a pipe that the test fills with
+  // `input_source`, or no descriptor at all.
+  enum class Input { kNothing, kFile, kPipe, kClosed };
+  Input input = Input::kNothing;
+  std::string input_source;  // the file's name, or the bytes of the pipe
+  // Where the child runs, relative to the sandbox or absolute; empty for the sandbox itself.
+  std::string working_directory;
   // stderr on a pseudo-terminal (in raw mode, so that bytes arrive untranslated) instead of a
   // pipe; the terminal's bytes are returned as `err`.
   bool stderr_on_terminal = false;
-  // Variables to set (a value) or remove (nullopt); the rest of the environment is inherited.
+  // Variables to set (a value) or remove (nullopt); the rest of the environment is inherited,
+  // unless `inherit_environment` is false.
   std::map<std::string, std::optional<std::string>> environment;
+  bool inherit_environment = true;
+  // The child's limit of its stack (RLIMIT_STACK); inherited when empty. The arguments
+  // and the environment must take less than a quarter of it.
+  std::optional<std::size_t> stack_limit;
   // A signal sent to the child once `signal_after` has passed, unless it has ended by then.
   std::optional<int> signal;
   std::chrono::milliseconds signal_after{200};

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "kalvrin/kalvrin.h"
-#include "kalvrin/platform/internal.h"
+#include "kalvrin/platform/arch.h"
 #include "tests/support/floating_point.h"
 
 namespace {

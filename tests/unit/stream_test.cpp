@@ -169,15 +169,18 @@ TEST_F(Streams, SkipAcrossBufferLoads) {
 
 // A long run is passed over a vector at a time; it must still stop exactly where single steps
 // would: at any place within a vector, on a byte that only looks like a blank (11, 12, 9 + 128),
-// at an end mark, and for sets that cannot be compared a vector at a time.
+// at an end mark, for sets of fewer members than the scan compares, and for sets too large for
+// it, which are scanned byte by byte.
 TEST_F(Streams, BulkSkipStopsWhereSingleStepsWould) {
-  const CharSet unlisted{' ', 0xC8};  // a member above 127
-  const CharSet sharing{'a', 'q'};    // members alike in their low four bits
+  const CharSet high{' ', 0xC8};  // a member above 127
+  const CharSet single{'\r'};
+  const CharSet five{'a', 'b', 'c', 'd', 'q'};
   struct Set {
     const CharSet& set;
     std::string_view members;
   };
-  for (const Set& s : {Set{Blanks, " \t\r\n"}, Set{unlisted, " \xc8"}, Set{sharing, "aq"}}) {
+  for (const Set& s :
+       {Set{Blanks, " \t\r\n"}, Set{high, " \xc8"}, Set{single, "\r"}, Set{five, "abcdq"}}) {
     for (std::size_t length : {40, 63, 64, 65, 127, 128, 129, 161, 200}) {
       for (char stop : {'x', '\x0b', '\x0c', '\x89', EofChar}) {
         std::string bytes;

@@ -1,0 +1,170 @@
+# The library's source form: what a judge needs to build a checker with the compiler alone.
+#
+#   cmake -DOUT=DIR [-DPROTOCOLS=icpc;cms] [-DEXTRA=checker/2.cpp] [-DSINGLE=checker/2.cpp]
+#         -P cmake/source_form.cmake
+#
+# DIR receives the library's files under kalvrin/, byte for byte as in the tree, and for each
+# protocol (by default every one) kalvrin-PROTOCOL.cpp: the whole library with that protocol, as
+# one translation unit. A checker is then built by one command:
+#
+#   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -I DIR checker.cpp DIR/kalvrin-icpc.cpp
+#
+# The library is every .cpp under kalvrin/ but the protocols' own (kalvrin/protocol/NAME.cpp), and
+# every header, with whatever they include: no file is named here, so a new source is taken as
+# it comes. Each source compiles on every processor and chooses by the preprocessor what it needs
+# (the REAL variant, in kalvrin/real/real.h), so that the same form serves every judge. EXTRA
+# names files of the tree to copy beside the library, such as a checker's sources.
+#
+# SINGLE names a checker's source (relative to the working directory) to join with the library
+# into one file per protocol, DIR/NAME-PROTOCOL.cpp, for a judge that takes a checker as a single
+# source file; it needs no include path at all:
+#
+#   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math DIR/2-dmoj.cpp
+#
+# DIR is emptied first, so it must be new, empty, or a source form made before.
+cmake_minimum_required(VERSION 3.20)
+
+get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+include(${root}/kalvrin/protocol/protocols.cmake)
+
+if(NOT OUT)
+  message(FATAL_ERROR "source_form.cmake: give the directory to write as -DOUT=DIR")
+endif()
+get_filename_component(out "${OUT}" ABSOLUTE)
+if(NOT DEFINED PROTOCOLS)
+  set(PROTOCOLS ${KALVRIN_PROTOCOLS})
+endif()
+foreach(protocol IN LISTS PROTOCOLS)
+  if(NOT protocol IN_LIST KALVRIN_PROTOCOLS)
+    message(FATAL_ERROR "source_form.cmake: no protocol \"${protocol}\" (${KALVRIN_PROTOCOLS})")
+  endif()
+endforeach()
+
+# A directory of other files is never emptied: it was named by mistake.
+file(GLOB earlier_entries "${out}/*-*.cpp")
+file(GLOB earlier_files "${out}/*")
+if(earlier_files AND NOT earlier_entries)
+  message(FATAL_ERROR "source_form.cmake: ${out} holds files but no source form")
+endif()
+file(REMOVE_RECURSE "${out}")
+
+file(GLOB_RECURSE library_sources RELATIVE "${root}" "${root}/kalvrin/*.cpp")
+file(GLOB_RECURSE library_headers RELATIVE "${root}" "${root}/kalvrin/*.h")
+list(SORT library_sources)
+set(shared_sources ${library_sources})
+foreach(protocol IN LISTS KALVRIN_PROTOCOLS)
+  list(REMOVE_ITEM shared_sources kalvrin/protocol/${protocol}.cpp)
+endforeach()
+
+foreach(file IN LISTS EXTRA)
+  if(NOT EXISTS "${root}/${file}")
+    message(FATAL_ERROR "source_form.cmake: ${file} is not in the tree")
+  endif()
+endforeach()
+
+# The sources and headers with every library file that they include. An included name that
+# is not in the tree is left to the compiler: it lies in a branch of the preprocessor that this
+# tree never takes, or the compiler will say what is missing.
+set(wanted ${shared_sources} ${library_headers} ${EXTRA})
+foreach(protocol IN LISTS PROTOCOLS)
+  list(APPEND wanted kalvrin/protocol/${protocol}.cpp)
+endforeach()
+set(copied "")
+while(wanted)
+  list(POP_FRONT wanted file)
+  if(file IN_LIST copied OR NOT EXISTS "${root}/${file}")
+    continue()
+  endif()
+  list(APPEND copied ${file})
+  configure_file("${root}/${file}" "${out}/${file}" COPYONLY)
+  file(STRINGS "${root}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"kalvrin/[^\"]+\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" included "${line}")
+    list(APPEND wanted ${included})
+  endforeach()
+endwhile()
+
+foreach(protocol IN LISTS PROTOCOLS)
+  set(text "// The checker library with the ${protocol} protocol, as one translation unit.
+// Generated from the library's tree by cmake/source_form.cmake: regenerate it, never edit it.
+// A checker is built from its own sources and this file, with this directory (DIR) on the
+// include path:
+//   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -I DIR checker.cpp DIR/kalvrin-${protocol}.cpp
+")
+  foreach(source IN LISTS shared_sources ITEMS kalvrin/protocol/${protocol}.cpp)
+    string(APPEND text "#include \"${source}\"\n")
+  endforeach()
+  file(WRITE "${out}/kalvrin-${protocol}.cpp" "${text}")
+endforeach()
+
+# `text` with every library file that it includes put in place of its #include, each inside a
+# guard of its own. A file included where the preprocessor may skip it (within #if, counting from
+# `depth` outside) is written again where it is included next; one included unconditionally is
+# never written again, as #pragma once has it.
+function(join_includes text depth result)
+  set(text "\n${text}")
+  set(joined "")
+  while(TRUE)
+    string(REGEX MATCH "\n#include \"kalvrin/[^\"]+\"[^\n]*" directive "${text}")
+    if(directive STREQUAL "")
+      break()
+    endif()
+    string(FIND "${text}" "${directive}" at)
+    string(SUBSTRING "${text}" 0 ${at} before)
+    string(LENGTH "${directive}" length)
+    math(EXPR after "${at} + ${length}")
+    string(SUBSTRING "${text}" ${after} -1 text)
+    string(APPEND joined "${before}\n")
+    string(REGEX MATCHALL "\n[ \t]*#[ \t]*if" opened "${before}")
+    string(REGEX MATCHALL "\n[ \t]*#[ \t]*endif" closed "${before}")
+    list(LENGTH opened opened)
+    list(LENGTH closed closed)
+    math(EXPR depth "${depth} + ${opened} - ${closed}")
+
+    string(REGEX REPLACE "^\n#include \"([^\"]+)\".*$" "\\1" included "${directive}")
+    get_property(written GLOBAL PROPERTY kalvrin_inlined)
+    if(included IN_LIST written)
+      continue()
+    endif()
+    if(NOT EXISTS "${root}/${included}")
+      string(APPEND joined "${directive}")
+      continue()
+    endif()
+    if(depth EQUAL 0)
+      set_property(GLOBAL APPEND PROPERTY kalvrin_inlined ${included})
+    endif()
+    file(READ "${root}/${included}" content)
+    string(REGEX REPLACE "(^|\n)#pragma once\n" "\\1" content "${content}")
+    join_includes("${content}" ${depth} content)
+    string(MAKE_C_IDENTIFIER "KALVRIN_INLINED_${included}" guard)
+    string(APPEND joined "// --- ${included}\n#ifndef ${guard}\n#define ${guard}\n${content}\n"
+                         "#endif  // ${included}")
+  endwhile()
+  string(APPEND joined "${text}")
+  string(SUBSTRING "${joined}" 1 -1 joined)
+  set(${result} "${joined}" PARENT_SCOPE)
+endfunction()
+
+if(SINGLE)
+  get_filename_component(checker "${SINGLE}" ABSOLUTE)
+  get_filename_component(checker_file "${SINGLE}" NAME)
+  get_filename_component(checker_name "${SINGLE}" NAME_WE)
+  file(READ "${checker}" checker_text)
+  foreach(protocol IN LISTS PROTOCOLS)
+    set_property(GLOBAL PROPERTY kalvrin_inlined "")
+    set(library "")
+    foreach(source IN LISTS shared_sources ITEMS kalvrin/protocol/${protocol}.cpp)
+      string(APPEND library "#include \"${source}\"\n")
+    endforeach()
+    join_includes("${library}" 0 library)
+    join_includes("${checker_text}" 0 joined_checker)
+    file(WRITE "${out}/${checker_name}-${protocol}.cpp" "\
+// The checker ${checker_file} joined with the checker library and its ${protocol} protocol into
+// one file. Generated from the library's tree by cmake/source_form.cmake: regenerate it, never
+// edit it. Built by the compiler alone:
+//   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math ${checker_name}-${protocol}.cpp
+${library}
+// --- ${checker_file}
+${joined_checker}")
+  endforeach()
+endif()

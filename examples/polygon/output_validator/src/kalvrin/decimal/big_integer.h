@@ -1,0 +1,49 @@
+// Unsigned integers of up to 17408 bits for the exact paths of both directions. The largest
+// that either needs is below 2^16500: the two sides of the reading direction's comparison,
+// each about the size of a value below 10^4933; the integer part of the largest finite value,
+// below 2^16384; and the fraction of a subnormal, below 2^16445, times 5^19.
+//
+// The limbs live inside the object and nothing is allocated; the callers keep their objects in
+// static storage, since a few of them would fill a small stack.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "kalvrin/decimal/internal.h"
+
+namespace kalvrin::decimal {
+
+class BigInteger {
+ public:
+  static constexpr std::size_t kLimbs = 272;
+
+  constexpr BigInteger() = default;
+
+  void Assign(U128 value);
+  // this = this x factor + addend.
+  void MultiplyAdd(std::uint64_t factor, std::uint64_t addend);
+  void MultiplyByPowerOfFive(std::int32_t n);
+  void ShiftLeft(std::int32_t bits);
+  // this = this / divisor; returns the remainder. The divisor is not 0.
+  std::uint64_t DivideBy(std::uint64_t divisor);
+  // The 64 bits from bit `offset` upwards.
+  std::uint64_t BitsAt(std::int32_t offset) const;
+  // this = this mod 2^bits.
+  void KeepLowBits(std::int32_t bits);
+
+  bool IsZero() const { return size_ == 0; }
+  std::int32_t BitLength() const;
+  // -1, 0 or 1 as this is below, equal to or above 2^exponent.
+  int CompareWithPowerOfTwo(std::int32_t exponent) const;
+  friend int Compare(const BigInteger& a, const BigInteger& b);
+
+ private:
+  void Append(std::uint64_t limb);
+  void Trim();
+
+  std::size_t size_ = 0;  // no zero limb on top
+  std::uint64_t limbs_[kLimbs] = {};
+};
+
+}  // namespace kalvrin::decimal

@@ -1,0 +1,17 @@
+// Decimal text to binary: the stages in their order, each taking what the one before could
+// not decide.
+#include "kalvrin/decimal/internal.h"
+
+namespace kalvrin::decimal {
+
+Conversion ToBinary(const ScanRecord& text) {
+  const Significand s = Summarise(text);
+  if (s.count == 0 || s.Magnitude() < kMinMagnitude) return {{text.negative, 0, 0}, false};
+  if (s.Magnitude() > kMaxMagnitude) return {{text.negative, 0, 0}, true};
+  if (FitsFastPath(s)) return FastPath(text.negative, s);
+  const Estimate estimate = PowerOfFivePath(text.negative, s);
+  if (estimate.decided) return estimate.result;
+  return ExactPath(text, s, estimate.result.fields);
+}
+
+}  // namespace kalvrin::decimal

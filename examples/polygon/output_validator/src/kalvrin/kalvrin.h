@@ -1,0 +1,335 @@
+// The checker library: verdicts, the final report, and three input streams that read the
+// test's input (inf), the contestant's output (ouf) and the jury's answer (ans) token by token.
+//
+// Linking the library is enough: its start-up checks the command line and opens the three
+// streams before main() runs, so a checker's main() only reads values and calls QUIT.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "kalvrin/cp866.h"
+#include "kalvrin/real/real.h"
+
+enum TResult : std::uint8_t { _OK = 0, _PC = 1, _WA = 2, _PE = 3, _Fail = 4, _Dirt = 5 };
+
+enum TMode : std::uint8_t { _Input = 0, _Output = 1, _Answer = 2 };
+
+// A counted string of at most 255 code-page-866 bytes. Every join is cut to its first 255
+// bytes, so no message, name or token can ever grow beyond that.
+class TString {
+ public:
+  static constexpr std::size_t kMaxLength = 255;
+
+  constexpr TString() = default;
+
+  // Text of the program's own, in UTF-8, stored in code page 866: a literal, a choice between
+  // literals (`c ? "меньше" : "больше"`) or a char buffer filled at run time, up to its first
+  // NUL. Where the text is a constant, the conversion is made at compile time and a character
+  // that code page 866 lacks is a compile-time error; in text known only at run time such a
+  // character, or a malformed sequence, becomes "?".
+  template <std::size_t N>
+  constexpr TString(const char (&utf8)[N])  // NOLINT(google-explicit-constructor)
+      : TString(FromUtf8(std::string_view(utf8, BoundedLength(utf8, N)))) {}
+  // The same for a pointer to NUL-terminated UTF-8. A template, so that an array keeps the
+  // constructor above, which a plain pointer parameter would take from it.
+  template <typename Pointer>
+  requires std::same_as<Pointer, const char*> || std::same_as<Pointer, char*>
+  constexpr TString(const Pointer& utf8)  // NOLINT(google-explicit-constructor)
+      : TString(FromUtf8(utf8)) {}
+
+  // UTF-8 text made at run time, such as a std::string, converted as above.
+  static constexpr TString FromUtf8(std::string_view utf8) {
+    TString s;
+    for (std::size_t i = 0; i < utf8.size() && s.size() < kMaxLength;) {
+      const int byte = kalvrin::cp866::Encode(DecodeUtf8(utf8, i));
+      if (byte < 0 && std::is_constant_evaluated()) throw "character outside code page 866";
+      s += byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return s;
+  }
+
+  // Bytes from outside (a file name, a file's characters), taken as code page 866 unchanged.
+  static constexpr TString FromBytes(std::string_view bytes) {
+    TString s;
+    for (char c : bytes) s += c;
+    return s;
+  }
+
+  constexpr std::size_t size() const { return length_; }
+  constexpr bool empty() const { return length_ == 0; }
+  constexpr const char* data() const { return bytes_.data(); }
+  constexpr std::string_view view() const { return {bytes_.data(), length_}; }
+  constexpr char operator[](std::size_t i) const { return bytes_[i]; }
+
+  constexpr TString& operator+=(char c) {
+    if (length_ < kMaxLength) bytes_[length_++] = c;
+    return *this;
+  }
+  constexpr TString& operator+=(const TString& s) {
+    for (char c : s.view()) *this += c;
+    return *this;
+  }
+  friend constexpr TString operator+(TString a, const TString& b) { return a += b; }
+  friend constexpr bool operator==(const TString& a, const TString& b) {
+    return a.view() == b.view();
+  }
+
+ private:
+  static constexpr char32_t kMalformed = 0xFFFFFFFF;  // no character of any code page
+
+  static constexpr std::size_t BoundedLength(const char* s, std::size_t capacity) {
+    std::size_t n = 0;
+    while (n < capacity && s[n] != '\0') ++n;
+    return n;
+  }
+
+  // The character that starts at `i`, which is moved past it. A malformed sequence (a stray
+  // continuation byte, a cut or overlong sequence, a surrogate, a value beyond U+10FFFF) gives
+  // kMalformed and is passed over as far as it looked well-formed.
+  static constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(s[i++]);
+    if (lead < 0x80) return lead;
+    const int extra = lead < 0xC0 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : -1;
+    if (extra < 0) return kMalformed;
+    char32_t c = lead & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k, ++i) {
+      if (i == s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return kMalformed;
+      c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return kMalformed;
+    return c;
+  }
+
+  std::uint8_t length_ = 0;
+  std::array<char, kMaxLength> bytes_{};
+};
+
+// A set of 8-bit characters.
+class CharSet {
+ public:
+  constexpr CharSet() = default;
+  constexpr CharSet(std::initializer_list<unsigned char> members) {
+    for (unsigned char c : members) words_[c / 64] |= std::uint64_t{1} << (c % 64);
+  }
+  constexpr bool contains(char c) const {
+    const auto b = static_cast<unsigned char>(c);
+    return (words_[b / 64] >> (b % 64)) & 1;
+  }
+  // The largest member; 0 when there is none.
+  constexpr unsigned char largest() const {
+    for (std::size_t w = words_.size(); w-- > 0;) {
+      if (words_[w] != 0) {
+        return static_cast<unsigned char>(w * 64 + 63 - std::countl_zero(words_[w]));
+      }
+    }
+    return 0;
+  }
+
+ private:
+  std::array<std::uint64_t, 4> words_{};
+};
+
+inline constexpr CharSet Blanks{9, 10, 13, 32};
+
+// The current character of a stream whose data are exhausted; in a file, it ends the data.
+inline constexpr char EofChar = 26;
+
+namespace kalvrin {
+
+// A file read once, from start to end, through a fixed buffer. Its data end before the first
+// byte 26, which is never consumed.
+class SequentialFile {
+ public:
+  static constexpr std::size_t kBufferSize = std::size_t{1} << 17;
+  // The longest run that TakeRun hands over.
+  static constexpr std::size_t kMaxRun = TString::kMaxLength + 1;
+
+  // Opens the file `path` for reading; false when it cannot be opened or names a directory.
+  bool Open(const char* path);
+  // Reads the process's standard input; false when it is not open or is a directory.
+  bool OpenStandardInput();
+  // Harmless when the file is not open.
+  void Close();
+
+  // The end test: looks at the next byte without consuming it, filling the buffer when it is
+  // empty. A failed read of the operating system counts as the end of the data.
+  bool AtEnd() { return (next_ == filled_ && !Refill()) || buffer_[next_] == EofChar; }
+  // The next byte; only after AtEnd() has said there is one.
+  char Take() { return static_cast<char>(buffer_[next_++]); }
+  // Consumes bytes while they belong to `set`, stopping at the end of the data.
+  void SkipWhile(const CharSet& set);
+  // The run of bytes that begins with the byte last taken and goes on up to the first byte of
+  // `ends` or the end of the data, cut at `limit` bytes (at most kMaxRun): the bytes of a token,
+  // where they lie in the buffer. The bytes after the first are consumed, so that the byte that
+  // ended the run is the next to take. The view lasts until the file is read again.
+  //
+  // Inline, since a checker may take millions of tokens: where the caller's set is a constant,
+  // the scan is compiled for it.
+  std::string_view TakeRun(const CharSet& ends, std::size_t limit) {
+    const std::size_t start = next_ - 1;
+    const std::size_t stop = start + limit < filled_ ? start + limit : filled_;
+    next_ = EndOfRun(next_, stop, ends);
+    if (next_ < filled_ || next_ - start == limit) return Bytes(start, next_);
+    return TakeRunAcrossLoads(start, ends, limit);
+  }
+
+ private:
+  // The buffer's data begin here. The bytes before are room for the start of a run that goes on
+  // into the next load, which is moved in front of it so that the run stays in one piece.
+  static constexpr std::size_t kLoad = kMaxRun;
+  // Bytes after the data, so that a scan may read a whole word where the data end within it.
+  static constexpr std::size_t kSlack = 8;
+
+  bool Attach(int descriptor);
+  // One read into the buffer, going on after interruptions; what read() returned.
+  std::ptrdiff_t Load();
+  bool Refill();
+
+  std::string_view Bytes(std::size_t from, std::size_t to) const {
+    return {reinterpret_cast<const char*>(buffer_ + from), to - from};
+  }
+
+  // The first index of [from, to) whose byte is a member of `ends` or 26; `to` when there is
+  // none. Where no member lies above 127, every byte above the largest of them and 26 is passed
+  // over eight at a time, in a word: only the few bytes at or below it are looked at one by one.
+  // May read the kSlack bytes after `to`.
+  std::size_t EndOfRun(std::size_t from, std::size_t to, const CharSet& ends) const {
+    const unsigned bound = ends.largest() > EofChar ? ends.largest() : EofChar;
+    const auto ends_run = [&](std::size_t i) {
+      return ends.contains(static_cast<char>(buffer_[i])) || buffer_[i] == EofChar;
+    };
+    if (bound >= 128) {
+      while (from < to && !ends_run(from)) ++from;
+      return from;
+    }
+    constexpr std::uint64_t kEachByte = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = kEachByte * 0x80;
+    while (from < to) {
+      std::uint64_t word;
+      std::memcpy(&word, buffer_ + from, sizeof word);
+      // The high bit of each byte at most `bound`: its low seven bits plus 127 - bound carry
+      // into it only when the byte is above, and nothing carries on into the next byte.
+      const std::uint64_t low = ~(((word & ~kHighBits) + kEachByte * (127 - bound)) | word);
+      const std::uint64_t flags = low & kHighBits;
+      if (flags == 0) {
+        from += sizeof word;
+        continue;
+      }
+      from += static_cast<std::size_t>(std::endian::native == std::endian::little
+                                           ? std::countr_zero(flags)
+                                           : std::countl_zero(flags)) /
+              8;
+      if (from >= to || ends_run(from)) break;
+      ++from;
+    }
+    return from < to ? from : to;
+  }
+
+  // TakeRun's run where it reaches the end of the load and may go on in the next ones.
+  std::string_view TakeRunAcrossLoads(std::size_t start, const CharSet& ends, std::size_t limit);
+
+  int descriptor_ = 0;
+  bool open_ = false;
+  // Set once a read has found the end or failed: the end, once seen, is the end, and a file is
+  // not asked again.
+  bool ended_ = false;
+  // Both 0 before the first load: the streams are zero-initialized and cost no page of the
+  // program's file.
+  std::size_t next_ = 0;
+  std::size_t filled_ = 0;
+  unsigned char buffer_[kLoad + kBufferSize + kSlack] = {};
+};
+
+}  // namespace kalvrin
+
+// One of the three input streams. It never returns a failure: a missing or malformed datum ends
+// the run through QUIT, charged to the contestant on ouf and to the checker on inf and ans.
+class InStream {
+ public:
+  char cur = 0;  // the next unconsumed character, or EofChar once the data are exhausted
+  kalvrin::SequentialFile f;
+  TString name;  // the file's name as given, whole
+  TMode mode = _Input;
+  bool opened = false;
+
+  void init(const TString& fname, TMode m);
+  void NextChar() {
+    if (cur != EofChar) cur = f.AtEnd() ? EofChar : f.Take();
+  }
+  bool eof() const { return cur == EofChar; }
+  // Consumes characters while `cur` is in `setof`. Between tokens a blank mostly stands alone,
+  // and that one is consumed right here; a longer run is passed over by the file in bulk.
+  void skip(const CharSet& setof) {
+    while (setof.contains(cur) && cur != EofChar) {
+      NextChar();
+      if (setof.contains(cur) && cur != EofChar) f.SkipWhile(setof);
+    }
+  }
+
+  TString ReadWord(const CharSet& Before, const CharSet& After);
+  std::int16_t ReadInteger();
+  std::int32_t ReadLongint();
+  REAL ReadReal();
+
+  [[noreturn]] void QUIT(TResult res, const TString& msg);
+
+  // Skips blanks, then tells whether the data are exhausted: nothing but blanks was left.
+  bool OnlyBlanksLeft();
+  // The characters from `cur` up to the end of its line, which is consumed: a line feed, a
+  // carriage return and a line feed, or the end of the data. A carriage return anywhere else
+  // belongs to the line. At most 255 characters.
+  TString ReadRestOfLine();
+  // The current character, whatever it is, blanks included.
+  char ReadCharacter();
+  // A token in the syntax of ReadLongint (decimal, or "$" hexadecimal), 64 bits wide.
+  std::int64_t ReadInt64();
+  // A token that is a decimal integer of 64 bits: an optional sign and digits, never "$".
+  std::int64_t ReadDecimal();
+  // The same, which must lie within low..high.
+  std::int64_t ReadDecimal(std::int64_t low, std::int64_t high);
+  // A REAL as ReadReal reads it, which must lie within low..high.
+  REAL ReadReal(REAL low, REAL high);
+  // A token as ReadWord(Blanks, Blanks) reads it, of at most `max_length` bytes: a longer one is
+  // refused as soon as its byte max_length + 1 is current, so memory stays within the limit.
+  std::string ReadLongWord(std::size_t max_length);
+};
+
+extern InStream inf, ouf, ans;
+
+// The result file's name; empty when no result file is to be written.
+extern TString ResultName;
+
+// Reports the verdict and ends the run; it never returns.
+[[noreturn]] void QUIT(TResult res, TString msg);
+
+// Number syntax. `code` is 0 when the whole text is accepted; otherwise it is the position,
+// counted from 1, where the scan stopped, and the value is 0.
+void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code);
+void ParseReal(const TString& text, REAL& value, std::int16_t& code);
+// The syntax of ParseLongint over 64 bits: "$" with at most 16 significant digits.
+void ParseInt64(const TString& text, std::int64_t& value, std::int16_t& code);
+// An optional sign and decimal digits, over 64 bits.
+void ParseDecimal(const TString& text, std::int64_t& value, std::int16_t& code);
+
+// The decimal text of `value`, for comments: a minus sign when it is negative, no plus sign.
+TString IntegerText(std::int64_t value);
+// The text of `value` with `digits` digits after the point (none, and no point, for 0), rounded
+// exactly from the value to nearest, ties to even: printf's "%.Nf", the same whichever REAL is
+// built. A minus sign whenever the sign is set, so also "-0.00". Cut at 255 like every text.
+TString RealText(REAL value, std::uint32_t digits);
+
+// Whether the contestant's `found` lies close enough to the jury's `expected`: within
+// `absolute` of it, or within `relative` times its magnitude. Decided exactly on the values, as
+// if the difference and the product were computed without rounding, so that no value makes it
+// overflow or trap.
+bool WithinTolerance(REAL found, REAL expected, REAL absolute, REAL relative);

@@ -1,0 +1,31 @@
+// The command line, as the C library handed it to the boot: already split into arguments.
+#include "kalvrin/platform/internal.h"
+#include "kalvrin/platform/platform.h"
+
+namespace kalvrin::platform {
+namespace {
+
+int argument_count = 0;
+char** arguments = nullptr;
+
+}  // namespace
+
+void KeepCommandLine(int argc, char** argv) {
+  argument_count = argc;
+  arguments = argv;
+}
+
+int ParamCount() {
+  return argument_count - 1;
+}
+
+const char* Argument(int position) {
+  if (position < 1 || position >= argument_count) return "";
+  return arguments[position];
+}
+
+TString ParamStr(int position) {
+  return TString::FromBytes(Argument(position));
+}
+
+}  // namespace kalvrin::platform

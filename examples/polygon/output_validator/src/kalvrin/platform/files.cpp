@@ -1,0 +1,185 @@
+// Files by name: the three input files read sequentially through a fixed buffer, and the
+// result file.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "kalvrin/platform/arch.h"
+#include "kalvrin/platform/internal.h"
+#include "kalvrin/platform/platform.h"
+
+namespace kalvrin {
+namespace {
+
+// Between tokens a run of blanks is a byte or two; only a run longer than this is worth the
+// preparation of a scan a vector at a time.
+constexpr std::size_t kShortRun = 32;
+
+// The first byte of [from, to) that ends a run of members of `set`: a byte outside it, or 26.
+const unsigned char* ScanBytes(const unsigned char* from, const unsigned char* to,
+                               const CharSet& set) {
+  while (from < to && set.contains(static_cast<char>(*from)) && *from != EofChar) ++from;
+  return from;
+}
+
+// The set as the vector scan compares it, when it has at most four members. Byte 26 is left
+// out, so that it always ends a run. Empty for any other set, whose runs are scanned byte by byte.
+std::optional<platform::SmallSet> SmallSetOf(const CharSet& set) {
+  platform::SmallSet small{};
+  std::size_t count = 0;
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    if (byte == EofChar || !set.contains(static_cast<char>(byte))) continue;
+    if (count == small.members.size()) return std::nullopt;
+    small.members[count++] = static_cast<unsigned char>(byte);
+  }
+  if (count == 0) return std::nullopt;
+  for (std::size_t k = count; k < small.members.size(); ++k) small.members[k] = small.members[0];
+  return small;
+}
+
+// The first byte of [from, to) that ends the run, whole vectors first where `small` is the set.
+const unsigned char* Scan(const unsigned char* from, const unsigned char* to, const CharSet& set,
+                          const std::optional<platform::SmallSet>& small) {
+  if (small) from = platform::SkipVectors(*small, from, to);
+  return ScanBytes(from, to, set);
+}
+
+}  // namespace
+
+bool SequentialFile::Open(const char* path) {
+  const int descriptor = platform::OpenFile(path, O_RDONLY);
+  if (descriptor < 0) return false;
+  if (Attach(descriptor)) return true;
+  ::close(descriptor);
+  return false;
+}
+
+bool SequentialFile::OpenStandardInput() {
+  return Attach(STDIN_FILENO);
+}
+
+// The stream makes its first character current at once, so the first load is read here; it is
+// also the test of the descriptor. A directory opens like a file, and only its read tells it
+// apart, which spares a status query of every file.
+bool SequentialFile::Attach(int descriptor) {
+  descriptor_ = descriptor;
+  open_ = true;
+  ended_ = false;
+  if (Load() < 0 && (errno == EISDIR || errno == EBADF)) open_ = false;
+  return open_;
+}
+
+void SequentialFile::Close() {
+  if (!open_) return;
+  ::close(descriptor_);
+  open_ = false;
+}
+
+std::ptrdiff_t SequentialFile::Load() {
+  ssize_t got;
+  do {
+    got = ::read(descriptor_, buffer_ + kLoad, kBufferSize);
+  } while (got < 0 && errno == EINTR);
+  next_ = kLoad;
+  filled_ = kLoad + (got > 0 ? static_cast<std::size_t>(got) : 0);
+  ended_ = got <= 0;
+  return got;
+}
+
+bool SequentialFile::Refill() {
+  return open_ && !ended_ && Load() > 0;
+}
+
+std::string_view SequentialFile::TakeRunAcrossLoads(std::size_t start, const CharSet& ends,
+                                                    std::size_t limit) {
+  for (;;) {
+    // The run so far is moved in front of the next load, so that it stays in one piece.
+    const std::size_t length = next_ - start;
+    std::memmove(buffer_ + kLoad - length, buffer_ + start, length);
+    start = kLoad - length;
+    next_ = filled_ = kLoad;
+    if (!Refill()) break;
+    const std::size_t stop = std::min(filled_, start + limit);
+    next_ = EndOfRun(next_, stop, ends);
+    if (next_ < filled_ || next_ - start == limit) break;
+  }
+  return Bytes(start, next_);
+}
+
+void SequentialFile::SkipWhile(const CharSet& set) {
+  if (AtEnd()) return;
+  const std::size_t short_end = std::min(filled_, next_ + kShortRun);
+  next_ = static_cast<std::size_t>(ScanBytes(buffer_ + next_, buffer_ + short_end, set) - buffer_);
+  if (next_ < short_end) return;
+
+  const std::optional<platform::SmallSet> small = SmallSetOf(set);
+  while (!AtEnd()) {
+    next_ =
+        static_cast<std::size_t>(Scan(buffer_ + next_, buffer_ + filled_, set, small) - buffer_);
+    if (next_ < filled_) return;
+  }
+}
+
+namespace platform {
+
+int OpenFile(const char* path, int flags, mode_t mode) {
+  const int descriptor = ::open(path, flags | O_CLOEXEC, mode);
+  if (descriptor < 0 || descriptor > STDERR_FILENO) return descriptor;
+  const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  ::close(descriptor);
+  return moved;
+}
+
+void ResultFile::Create(const char* path) {
+  if (status_ != 0) return;
+  descriptor_ = OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (descriptor_ < 0) status_ = errno;
+  used_ = 0;
+}
+
+void ResultFile::Write(std::string_view text) {
+  for (char c : text) {
+    if (status_ != 0) return;
+    if (used_ == sizeof buffer_) Flush();
+    buffer_[used_++] = c;
+  }
+}
+
+void ResultFile::WriteDecimal(unsigned value) {
+  char digits[10];
+  std::size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count > 0) Write(std::string_view(&digits[--count], 1));
+}
+
+void ResultFile::WriteLineEnd() {
+  Write("\r\n");
+}
+
+void ResultFile::Flush() {
+  if (status_ == 0 && !WriteFully(descriptor_, buffer_, used_)) status_ = errno != 0 ? errno : EIO;
+  used_ = 0;
+}
+
+void ResultFile::Close() {
+  if (descriptor_ < 0) return;
+  Flush();
+  if (::close(descriptor_) != 0 && status_ == 0) status_ = errno;
+  descriptor_ = -1;
+}
+
+int ResultFile::TakeStatus() {
+  const int status = status_;
+  status_ = 0;
+  return status;
+}
+
+}  // namespace platform
+}  // namespace kalvrin

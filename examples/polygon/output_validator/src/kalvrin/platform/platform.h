@@ -1,0 +1,90 @@
+// The library's only way to the operating system: the command line, the console, files, the
+// end of the process, run-time errors and the floating-point unit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "kalvrin/kalvrin.h"
+
+namespace kalvrin::platform {
+
+// --- process ---
+
+// Prepares the floating-point unit, the keyboard break and the faults that end a run with a
+// run-time error; runs before anything else of the library. `stack_top` is an address of the
+// stack above every frame that can exhaust it.
+void PrepareProcess(const void* stack_top);
+[[noreturn]] void Exit(std::uint8_t status);
+// Ends the run with a run-time error: one line on the standard output and the error's number
+// as the exit status. `address` is the code address of the failing check.
+[[noreturn]] void RunError(std::uint8_t code, const void* address);
+
+// --- command line ---
+
+int ParamCount();
+// The argument at `position` (1-based), whole; "" when there is none.
+const char* Argument(int position);
+// The same argument cut to 255 bytes, as messages quote it.
+TString ParamStr(int position);
+
+// --- the judging system's channels: standard output and standard error ---
+
+// Where the checker's own writes to its standard output or error go.
+enum class CheckerWrites {
+  kKept,             // where they went: the channel is free for them
+  kToStandardError,  // to the judging system's standard error
+  kDiscarded,        // nowhere: the judging system reads the channel as the verdict
+};
+// Keeps the process's standard output and error, as the judging system gave them, for the
+// library's own writes, and sends what the checker writes to its descriptors 1 and 2 elsewhere.
+void RouteCheckerWrites(CheckerWrites out, CheckerWrites err);
+// Writes what the checker's own buffered streams still hold, before the verdict follows it.
+void FlushCheckerWrites();
+// The library's writes to the judging system's standard output and error; a channel that
+// cannot be written loses the text, not the run.
+void WriteStandardOutput(std::string_view bytes);
+void WriteStandardError(std::string_view bytes);
+// Appends `bytes` to the file `path`, creating it when it does not exist; false when that fails.
+bool AppendToFile(const char* path, std::string_view bytes);
+
+// --- console (the screen, never the standard output) ---
+
+// Decides whether the console takes colours and the bell: only a terminal does.
+void PrepareConsole();
+
+// Sets the foreground colour, a number of the 16-colour PC palette.
+// What is written is held until the line ends, which sends the whole line at once.
+void SetColor(unsigned color);
+void Write(const TString& text);
+void WriteLineEnd();
+void Tone(unsigned frequency, unsigned milliseconds);
+// Sends what is held of a line that has not ended, before the run ends.
+void FlushConsole();
+
+// --- the result file ---
+
+// A text file created for writing. Like every file operation of the library, its operations
+// record their outcome in a status that the caller reads afterwards; after a failure the
+// following writes are skipped, so the first failure is the one reported.
+class ResultFile {
+ public:
+  void Create(const char* path);
+  void Write(std::string_view text);
+  void WriteDecimal(unsigned value);
+  void WriteLineEnd();
+  void Close();
+  // The status of the last operations, 0 when all went well; reading it resets it.
+  int TakeStatus();
+
+ private:
+  void Flush();
+
+  int descriptor_ = -1;
+  int status_ = 0;
+  std::size_t used_ = 0;
+  char buffer_[1024] = {};
+};
+
+}  // namespace kalvrin::platform

@@ -1,0 +1,34 @@
+// What the protocols share: the verdict as a judging system is told it, and the one line of
+// UTF-8 that carries it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "kalvrin/kalvrin.h"
+#include "kalvrin/open.h"
+
+namespace kalvrin::protocol {
+
+// A wrong number of arguments: a checker failure whose comment shows the right command line.
+[[noreturn]] void WrongCommandLine(const TString& usage);
+
+// The verdict as it is reported: extra data after an accepted answer is a presentation error
+// with its own comment.
+struct Outcome {
+  TResult res;
+  TString name;
+  TString comment;
+};
+Outcome Settle(TResult res, const TString& msg);
+
+// Whether a judging system takes the character `c` in a message.
+using CharacterFilter = bool (*)(char32_t c);
+bool AnyCharacter(char32_t c);
+
+// The verdict's name and its comment, joined by a space, as one line of UTF-8 ended by "\n".
+// Control bytes appear as their glyphs, like everywhere; a character that `accepted` refuses
+// becomes "?". The text lives until the next call.
+std::string_view MessageLine(const Outcome& outcome, CharacterFilter accepted = AnyCharacter);
+
+}  // namespace kalvrin::protocol

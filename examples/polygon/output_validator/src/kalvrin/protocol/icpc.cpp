@@ -1,0 +1,71 @@
+// The ICPC problem package format, as Kattis, problemtools, DOMjudge and BAPCtools run an output
+// validator:
+//   validator input answer feedback_dir [arguments...] < contestant's output
+// Exit 42 accepts, 43 rejects (the format has no presentation error), any other status is a
+// failure of the validator. The message is appended to judgemessage.txt in the feedback
+// directory: a judge may keep the directory between passes, and DOMjudge appends the validator's
+// standard output and error to the same message, so nothing goes there as well.
+#include <string>
+
+#include "kalvrin/platform/platform.h"
+#include "kalvrin/protocol/common.h"
+#include "kalvrin/protocol/protocol.h"
+
+namespace kalvrin::protocol {
+namespace {
+
+constexpr std::uint8_t kExitStatus[] = {/*_OK*/ 42, /*_PC*/ 43, /*_WA*/ 43, /*_PE*/ 43,
+                                        /*_Fail*/ 1};
+
+// Named by the command line; none when the command line was wrong.
+const char* feedback_directory = nullptr;
+
+// Empty when the directory's name is empty: that names no directory, neither the working one nor
+// the root, so nothing may be written.
+std::string JudgeMessagePath() {
+  std::string path = feedback_directory;
+  if (path.empty()) return path;
+  if (!path.ends_with('/')) path += '/';
+  return path + "judgemessage.txt";
+}
+
+bool AppendToJudgeMessage(const std::string& path, std::string_view line) {
+  return !path.empty() && platform::AppendToFile(path.c_str(), line);
+}
+
+// The message of a run whose feedback cannot be written goes to the only place left.
+[[noreturn]] void ReportOnStandardError(const std::string& path, const Outcome& outcome) {
+  platform::WriteStandardError(
+      MessageLine({_Fail, "Облом", "Невозможно дописать файл " + TString::FromBytes(path)}));
+  platform::WriteStandardError(MessageLine(outcome));
+  platform::Exit(kExitStatus[_Fail]);
+}
+
+}  // namespace
+
+void StartUp() {
+  if (platform::ParamCount() < 3) {
+    WrongCommandLine(
+        "Программа должна запускаться с параметрами: "
+        "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [...] < <OUTPUT-FILE>");
+  }
+  feedback_directory = platform::Argument(3);
+  inf.opened = ouf.opened = ans.opened = false;
+  OpenStream(inf, platform::Argument(1), _Input);
+  OpenStandardInput(ouf, "stdin", _Output);
+  OpenStream(ans, platform::Argument(2), _Answer);
+}
+
+void Report(TResult res, const TString& msg) {
+  const Outcome outcome = Settle(res, msg);
+  if (feedback_directory == nullptr) {
+    // A wrong command line names no feedback directory; its failure is the whole message.
+    platform::WriteStandardError(MessageLine(outcome));
+  } else if (const std::string path = JudgeMessagePath();
+             !AppendToJudgeMessage(path, MessageLine(outcome))) {
+    ReportOnStandardError(path, outcome);
+  }
+  platform::Exit(kExitStatus[outcome.res]);
+}
+
+}  // namespace kalvrin::protocol

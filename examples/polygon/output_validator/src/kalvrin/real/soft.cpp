@@ -1,0 +1,233 @@
+// The arithmetic of the software REAL. Each operation computes its exact result, or enough of
+// it: the significand with the bits below its last place, and a sticky bit for whatever lies
+// further down. RoundAndPack then rounds it once, so that subnormal results, overflow and ties
+// are decided in one place for every operation.
+#include "kalvrin/real/soft.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+#include "kalvrin/run_error.h"
+
+namespace kalvrin {
+namespace soft {
+namespace {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+std::uint64_t High(Uint128 x) {
+  return static_cast<std::uint64_t>(x >> 64);
+}
+std::uint64_t Low(Uint128 x) {
+  return static_cast<std::uint64_t>(x);
+}
+
+int LeadingZeros(Uint128 x) {
+  return High(x) != 0 ? std::countl_zero(High(x)) : 64 + std::countl_zero(Low(x));
+}
+
+// Shifted right by `count`, with the lowest bit set when any bit that fell off was set.
+Uint128 ShiftRightJamming(Uint128 x, std::int32_t count) {
+  if (count == 0) return x;
+  if (count >= 128) return x != 0;
+  return (x >> count) | static_cast<Uint128>((x << (128 - count)) != 0);
+}
+
+// The significand normalised, whatever the encoding: a subnormal value gets an exponent below 1.
+Unpacked Unpack(Fields f) {
+  if (f.significand == 0) return {f.negative, 0, 0, 0};
+  const int shift = std::countl_zero(f.significand);
+  return {f.negative, std::max<std::int32_t>(f.exponent, 1) - shift, f.significand << shift, 0};
+}
+
+bool MagnitudeBelow(const Unpacked& a, const Unpacked& b) {
+  return a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand;
+}
+
+Result Zero(bool negative) {
+  return {{0, 0, negative}};
+}
+
+Result Invalid() {
+  return {{std::uint64_t{3} << 62, kLargestExponent + 1, true}, Exception::kInvalid};
+}
+
+// Rounds the nonzero value bits x 2^(exponent - kBias - 127).
+Result RoundWide(bool negative, std::int32_t exponent, Uint128 bits) {
+  const int shift = LeadingZeros(bits);
+  bits <<= shift;
+  return RoundAndPack({negative, exponent - shift, High(bits), Low(bits)});
+}
+
+// The bits below the last place of a quotient or a root, when what is known of them is whether
+// they are zero and whether they exceed half a unit. Neither can be exactly half a unit, and
+// rounding asks no more.
+std::uint64_t ExtraBits(bool nonzero, bool above_half) {
+  if (!nonzero) return 0;
+  return above_half ? kHalf | 1 : 1;
+}
+
+Result SumWithZero(const Unpacked& a, const Unpacked& b) {
+  if (b.significand != 0) return RoundAndPack(b);
+  if (a.significand != 0) return RoundAndPack(a);
+  return Zero(a.negative && b.negative);  // -0 only from -0 + -0
+}
+
+Result Sum(Unpacked a, Unpacked b) {
+  if (a.significand == 0 || b.significand == 0) return SumWithZero(a, b);
+  if (MagnitudeBelow(a, b)) std::swap(a, b);
+  // One bit of headroom above the larger operand and 63 below its last place; of the smaller
+  // one, shifted by the gap, whatever falls below those survives as the sticky bit.
+  const Uint128 larger = Uint128{a.significand} << 63;
+  const Uint128 smaller = ShiftRightJamming(Uint128{b.significand} << 63, a.exponent - b.exponent);
+  if (a.negative == b.negative) return RoundWide(a.negative, a.exponent + 1, larger + smaller);
+  if (larger == smaller) return Zero(false);  // x + -x is +0 when rounding to nearest
+  return RoundWide(a.negative, a.exponent + 1, larger - smaller);
+}
+
+Unpacked Negated(Unpacked u) {
+  u.negative = !u.negative;
+  return u;
+}
+
+// The quotient and the remainder of (high x 2^64 + low) / divisor, for high < divisor, so that
+// the quotient fits 64 bits. x86-64 divides so in one instruction, which the compiler's 128-bit
+// division, a call to a general routine, never uses.
+struct Division {
+  std::uint64_t quotient, remainder;
+};
+Division DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+#if defined(__x86_64__)
+  Division d;
+  asm("divq %4" : "=a"(d.quotient), "=d"(d.remainder) : "0"(low), "1"(high), "rm"(divisor));
+  return d;
+#else
+  const Uint128 dividend = Uint128{high} << 64 | low;
+  const auto quotient = static_cast<std::uint64_t>(dividend / divisor);
+  return {quotient, low - quotient * divisor};
+#endif
+}
+
+// floor(sqrt(n)) for n in [2^126, 2^128). First the root g of the upper 64 bits: from the
+// table's 7 bits, two of Newton's steps give 28 and more; the iteration stays above the root
+// whatever the start, so a few decrements end it. Then one step of Newton's, written as
+// g x 2^32 + (n - g^2 x 2^64) / (2 g x 2^32) so that it divides 64 bits by 32, lands within a
+// few units of the root, which a few steps either way end.
+std::uint64_t IntegerSquareRoot(Uint128 n) {
+  // For each leading byte b of a 64-bit number from 2^62 up: ceil(sqrt((b + 1) x 2^8)), so that
+  // kStarts[b] x 2^24 is at least the root of every number that begins with that byte.
+  static constexpr auto kStarts = [] {
+    std::array<std::uint16_t, 256> starts{};
+    for (std::uint32_t b = 64; b < 256; ++b) {
+      std::uint32_t root = 0;
+      while (root * root < (b + 1) << 8) ++root;
+      starts[b] = static_cast<std::uint16_t>(root);
+    }
+    return starts;
+  }();
+  const std::uint64_t top = High(n);
+  std::uint64_t g = std::uint64_t{kStarts[top >> 56]} << 24;
+  for (int step = 0; step < 2; ++step) g = (g + top / g) / 2;  // below 2^32 from the first on
+  while (g * g > top) --g;
+  const std::uint64_t rest = (top - g * g) << 31 | Low(n) >> 33;  // (n - g^2 x 2^64) / 2^33
+  const Uint128 estimate = (Uint128{g} << 32) + rest / g;
+  auto root = static_cast<std::uint64_t>(std::min<Uint128>(estimate, ~std::uint64_t{0}));
+  while (Uint128{root} * root > n) --root;
+  while (root != ~std::uint64_t{0} && Uint128{root + 1} * (root + 1) <= n) ++root;
+  return root;
+}
+
+}  // namespace
+
+Result Add(Fields a, Fields b) {
+  return Sum(Unpack(a), Unpack(b));
+}
+
+Result Subtract(Fields a, Fields b) {
+  return Sum(Unpack(a), Negated(Unpack(b)));
+}
+
+Result Multiply(Fields x, Fields y) {
+  const Unpacked a = Unpack(x), b = Unpack(y);
+  const bool negative = a.negative != b.negative;
+  if (a.significand == 0 || b.significand == 0) return Zero(negative);
+  return RoundWide(negative, a.exponent + b.exponent - kBias + 1,
+                   Uint128{a.significand} * b.significand);
+}
+
+Result Divide(Fields x, Fields y) {
+  const Unpacked a = Unpack(x), b = Unpack(y);
+  const bool negative = a.negative != b.negative;
+  if (b.significand == 0) {
+    if (a.significand == 0) return Invalid();
+    return {Infinity(negative), Exception::kDivisionByZero};
+  }
+  if (a.significand == 0) return Zero(negative);
+  // The quotient of the significands scaled into [2^63, 2^64): its 64 bits, and the remainder
+  // for the rest. The rest is never exactly half: a quotient of 64-bit significands that ended
+  // in a 65th bit would need a dividend of 65 bits.
+  const int shift = a.significand < b.significand ? 64 : 63;
+  const Uint128 dividend = Uint128{a.significand} << shift;
+  const auto [quotient, remainder] = DivideWide(High(dividend), Low(dividend), b.significand);
+  return RoundAndPack({negative, a.exponent - b.exponent + kBias + 63 - shift, quotient,
+                       ExtraBits(remainder != 0, remainder > b.significand - remainder)});
+}
+
+Result SquareRoot(Fields x) {
+  const Unpacked a = Unpack(x);
+  if (a.significand == 0) return Zero(a.negative);  // sqrt(-0) is -0
+  if (a.negative) return Invalid();
+  // The radicand scaled into [2^126, 2^128) by a shift that leaves an even exponent to halve.
+  const int shift = (a.exponent & 1) != 0 ? 63 : 64;
+  const Uint128 radicand = Uint128{a.significand} << shift;
+  const std::uint64_t root = IntegerSquareRoot(radicand);
+  const Uint128 remainder = radicand - Uint128{root} * root;
+  // The root's fraction exceeds one half exactly when the remainder exceeds the root, since
+  // (root + 1/2)^2 = root^2 + root + 1/4.
+  return RoundAndPack({false, kBias + 63 + (a.exponent - kBias - 63 - shift) / 2, root,
+                       ExtraBits(remainder != 0, remainder > root)});
+}
+
+}  // namespace soft
+
+namespace {
+
+RunErrorCode RunErrorFor(soft::Exception exception) {
+  switch (exception) {
+    case soft::Exception::kDivisionByZero:
+      return kDivisionByZero;
+    case soft::Exception::kInvalid:
+      return kInvalidRealOperation;
+    default:
+      return kRealOverflow;
+  }
+}
+
+// The value, or the end of the run at `place` when the operation raised an exception.
+soft::Fields ValueOrEnd(const soft::Result& result, const void* place) {
+  if (result.exception != soft::Exception::kNone) RunError(RunErrorFor(result.exception), place);
+  return result.value;
+}
+
+}  // namespace
+
+soft::Fields SoftReal::Sum(soft::Fields a, soft::Fields b) {
+  return ValueOrEnd(soft::Add(a, b), __builtin_return_address(0));
+}
+soft::Fields SoftReal::Difference(soft::Fields a, soft::Fields b) {
+  return ValueOrEnd(soft::Subtract(a, b), __builtin_return_address(0));
+}
+soft::Fields SoftReal::Product(soft::Fields a, soft::Fields b) {
+  return ValueOrEnd(soft::Multiply(a, b), __builtin_return_address(0));
+}
+soft::Fields SoftReal::Quotient(soft::Fields a, soft::Fields b) {
+  return ValueOrEnd(soft::Divide(a, b), __builtin_return_address(0));
+}
+soft::Fields SoftReal::Root(soft::Fields a) {
+  return ValueOrEnd(soft::SquareRoot(a), __builtin_return_address(0));
+}
+
+}  // namespace kalvrin

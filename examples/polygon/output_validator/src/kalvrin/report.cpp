@@ -1,0 +1,17 @@
+// QUIT, the one way in which a run that has reached a verdict ends. What every protocol shares
+// happens here: an accepted answer is refused when the output holds more than blanks, and an
+// unknown verdict is the checker's failure. The protocol then tells the judging system.
+#include "kalvrin/kalvrin.h"
+#include "kalvrin/platform/platform.h"
+#include "kalvrin/protocol/protocol.h"
+
+void QUIT(TResult res, TString msg) {
+  if (res == _OK) {
+    ouf.skip(Blanks);
+    if (!ouf.eof()) QUIT(_Dirt, "Лишняя информация в выходном файле");
+  }
+  if (res > _Dirt) QUIT(_Fail, "Неизвестный код ???");
+  // What the checker printed itself comes before the verdict, wherever it goes.
+  kalvrin::platform::FlushCheckerWrites();
+  kalvrin::protocol::Report(res, msg);
+}

@@ -1,0 +1,527 @@
+#include "tests/e2e/judging_systems.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace e2e {
+namespace {
+
+// --- UTF-8, decoded as strictly as Python decodes it ---
+
+std::optional<std::u32string> DecodeUtf8(std::string_view bytes) {
+  std::u32string text;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i++]);
+    const int extra = lead < 0x80 ? 0 : lead < 0xC2 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    if (extra < 0 || lead > 0xF4 || i + static_cast<std::size_t>(extra) > bytes.size()) {
+      return std::nullopt;
+    }
+    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i++]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      c = (c << 6) | (next & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (c < smallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    text += c;
+  }
+  return text;
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+  std::string bytes;
+  for (const char32_t c : text) {
+    if (c < 0x80) {
+      bytes += static_cast<char>(c);
+    } else if (c < 0x800) {
+      bytes += static_cast<char>(0xC0 | (c >> 6));
+      bytes += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      bytes += static_cast<char>(0xE0 | (c >> 12));
+      bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      bytes += static_cast<char>(0xF0 | (c >> 18));
+      bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return bytes;
+}
+
+// --- helpers for the systems ---
+
+std::string Basename(const std::string& path) {
+  return std::filesystem::path(path.ends_with('/') ? path.substr(0, path.size() - 1) : path)
+      .filename()
+      .string();
+}
+
+// The first line, without its line end, and what follows it.
+std::pair<std::string, std::string> SplitFirstLine(const std::string& text) {
+  const std::size_t end = text.find('\n');
+  if (end == std::string::npos) return {text, ""};
+  return {text.substr(0, end), text.substr(end + 1)};
+}
+
+std::string ReadOrNothing(const Sandbox& box, const std::string& name) {
+  return box.Read(name).value_or("");
+}
+
+std::vector<std::string> CommandLine(std::vector<std::string> arguments, const Setting& setting) {
+  if (setting.arguments == Arguments::kOnlyTheFirstTwo) arguments.resize(2);
+  return arguments;
+}
+
+// A protocol's exit status for each verdict of the library.
+struct ExitStatuses {
+  int accepted, wrong_answer, presentation_error, checker_failure;
+
+  int Of(const Decision& decision) const {
+    switch (decision.verdict) {
+      case Verdict::kAccepted:
+        return accepted;
+      case Verdict::kWrongAnswer:
+        return wrong_answer;
+      case Verdict::kPresentationError:
+        return presentation_error;
+      case Verdict::kCheckerFailure:
+        return checker_failure;
+      case Verdict::kRunTimeError:
+        break;
+    }
+    return decision.run_time_error;
+  }
+};
+
+// --- the native protocol ---
+
+// Reads the verdict from the exit status; the console (standard error) is for a person watching.
+class NativeJudge : public JudgingSystem {
+ public:
+  std::string name() const override { return "Native"; }
+  std::string protocol() const override { return "native"; }
+  std::string usage() const override {
+    return "Программа должна запускаться с параметрами: "
+           "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File>]";
+  }
+
+  Judgement Judge(const Sandbox& box, const TestFiles& files,
+                  const Setting& setting) const override {
+    const Names names = Placed(box, setting);
+    Write(box, files, names);
+    const RunResult run = box.Run(CommandLine({names.input, names.output, names.answer}, setting));
+    return {run.exit_status, VerdictOf(run.exit_status), run.err, run.out};
+  }
+
+  // The console shows the name, then a space, the comment and a space cut to 255 characters.
+  Judgement Expected(const Decision& decision, const TestFiles&, const Setting&,
+                     const Names&) const override {
+    const int status = kStatuses.Of(decision);
+    if (decision.verdict == Verdict::kRunTimeError) {
+      return {status, VerdictOf(status), "", decision.line};
+    }
+    return {status, VerdictOf(status),
+            decision.name + FirstCharacters(" " + decision.comment + " ") + "\n", ""};
+  }
+
+ protected:
+  Names OrdinaryNames(const Sandbox&) const override {
+    return {"input.txt", "output.txt", "answer.txt", ""};
+  }
+
+ private:
+  static constexpr ExitStatuses kStatuses = {0, 2, 3, 4};
+
+  static std::string VerdictOf(std::optional<int> status) {
+    switch (status.value_or(-1)) {
+      case 0:
+        return "accepted";
+      case 1:
+        return "partly correct";
+      case 2:
+        return "wrong answer";
+      case 3:
+        return "presentation error";
+      case 4:
+        return "checker failure";
+      default:
+        return "run-time error";
+    }
+  }
+};
+
+// --- the ICPC problem package format ---
+
+// Both callers read the outcome as DOMjudge does: the exit status gives the verdict, and the
+// message is judgemessage.txt with judgeerror.txt, the standard output and the standard error
+// appended. Nothing else may appear in the feedback directory.
+class IcpcJudge : public JudgingSystem {
+ public:
+  // `pipe`: the contestant's output comes through a pipe, the files by absolute names, and the
+  // checker runs in a directory of its own; otherwise as DOMjudge calls it.
+  explicit IcpcJudge(bool pipe) : pipe_(pipe) {}
+
+  std::string name() const override { return pipe_ ? "IcpcOutputPiped" : "Domjudge"; }
+  std::string protocol() const override { return "icpc"; }
+  bool has_feedback_directory() const override { return true; }
+  std::string usage() const override {
+    return "Программа должна запускаться с параметрами: "
+           "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [...] < <OUTPUT-FILE>";
+  }
+
+  Names Quoted(const Sandbox& box, const Setting& setting) const override {
+    Names names = Placed(box, setting);
+    names.output = "stdin";
+    return names;
+  }
+
+  Judgement Judge(const Sandbox& box, const TestFiles& files,
+                  const Setting& setting) const override {
+    const Names names = Placed(box, setting);
+    Write(box, files, names);
+    PrepareFeedback(box, names.feedback, setting.feedback);
+    RunOptions options = RunOptions().In(WorkingDirectory());
+    if (!files.output) {
+      options.InputClosed();
+    } else if (pipe_) {
+      options.InputFromPipe(*files.output);
+    } else {
+      options.InputFromFile(names.output);
+    }
+    const RunResult run =
+        box.Run(CommandLine({names.input, names.answer, names.feedback}, setting), options);
+    return Read(box, run, names.feedback, files);
+  }
+
+  Judgement Expected(const Decision& decision, const TestFiles& files, const Setting& setting,
+                     const Names& quoted) const override {
+    const int status = kStatuses.Of(decision);
+    const std::string earlier(setting.feedback == Feedback::kEarlierMessage ? kEarlierMessage : "");
+    if (setting.feedback == Feedback::kRegularFile || setting.feedback == Feedback::kMissing) {
+      const std::string failure =
+          "Облом " +
+          FirstCharacters("Невозможно дописать файл " + quoted.feedback + "judgemessage.txt") +
+          "\n";
+      const int failed = kStatuses.checker_failure;
+      return {failed, VerdictOf(failed, files), failure + decision.line, ""};
+    }
+    return {status, VerdictOf(status, files), earlier + decision.line, ""};
+  }
+
+ protected:
+  Names OrdinaryNames(const Sandbox& box) const override {
+    if (pipe_) {
+      return {box.Path("data/secret/1.in"), "", box.Path("data/secret/1.ans"),
+              box.Path("feedback") + "/"};
+    }
+    return {"testdata.in", "program.out", "testdata.out", "feedback/"};
+  }
+  std::string WorkingDirectory() const override { return pipe_ ? "judging" : ""; }
+
+ private:
+  static constexpr ExitStatuses kStatuses = {42, 43, 43, 1};
+
+  static void PrepareFeedback(const Sandbox& box, const std::string& directory, Feedback feedback) {
+    const std::string bare = directory.substr(0, directory.size() - 1);
+    switch (feedback) {
+      case Feedback::kFreshDirectory:
+        box.MakeDirectory(bare);
+        return;
+      case Feedback::kEarlierMessage:
+        box.MakeDirectory(bare);
+        box.Write(directory + "judgemessage.txt", kEarlierMessage);
+        return;
+      case Feedback::kRegularFile:
+        box.Write(bare, "");
+        return;
+      case Feedback::kMissing:
+        return;
+    }
+  }
+
+  // DOMjudge shows a wrong answer on an empty output as "no-output".
+  static std::string VerdictOf(std::optional<int> status, const TestFiles& files) {
+    if (status == 42) return "correct";
+    if (status == 43) return files.output.value_or("").empty() ? "no-output" : "wrong-answer";
+    return "compare-error";
+  }
+
+  static Judgement Read(const Sandbox& box, const RunResult& run, const std::string& feedback,
+                        const TestFiles& files) {
+    Judgement judgement{run.exit_status, VerdictOf(run.exit_status, files), "", ""};
+    const std::string message = ReadOrNothing(box, feedback + "judgemessage.txt");
+    if (!DecodeUtf8(message)) judgement.verdict += " (judgemessage.txt is not UTF-8)";
+    judgement.shown = message + ReadOrNothing(box, feedback + "judgeerror.txt") + run.out + run.err;
+    const std::string directory = box.Path(feedback);
+    if (std::filesystem::is_directory(directory)) {
+      for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        const std::string file = entry.path().filename().string();
+        if (file != "judgemessage.txt" && file != "judgeerror.txt") judgement.unread += file + " ";
+      }
+    }
+    return judgement;
+  }
+
+  bool pipe_;
+};
+
+// --- CMS ---
+
+// Refused in a message by CMS's sanitizer, which fails the evaluation then.
+bool RefusedByCms(char32_t c) {
+  return c <= 0x08 || (c >= 0x0A && c <= 0x1F) || (c >= 0x7F && c <= 0xBF);
+}
+
+// The outcome on the first line of the standard output, a float from 0.0 to 1.0.
+std::optional<double> CmsOutcome(const std::string& line) {
+  const char* begin = line.c_str();
+  char* end = nullptr;
+  const double value = std::strtod(begin, &end);
+  if (end == begin) return std::nullopt;
+  while (*end != '\0' && std::isspace(static_cast<unsigned char>(*end))) ++end;
+  if (*end != '\0' || !(value >= 0.0 && value <= 1.0)) return std::nullopt;
+  return value;
+}
+
+class Cms : public JudgingSystem {
+ public:
+  // `mode`: the fourth argument of the task types that add one, or nothing.
+  explicit Cms(std::optional<std::string> mode) : mode_(std::move(mode)) {}
+
+  std::string name() const override { return mode_ ? "CmsBatchAndOutput" : "Cms"; }
+  std::string protocol() const override { return "cms"; }
+  std::string usage() const override {
+    return "Программа должна запускаться с параметрами: "
+           "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE> [batch|outputonly]";
+  }
+
+  Judgement Judge(const Sandbox& box, const TestFiles& files,
+                  const Setting& setting) const override {
+    const Names names = Placed(box, setting);
+    Write(box, files, names);
+    std::vector<std::string> arguments{names.input, names.answer, names.output};
+    if (mode_) arguments.push_back(*mode_);
+    const RunResult run = box.Run(CommandLine(arguments, setting));
+
+    const auto [message, after_message] = SplitFirstLine(run.err);
+    const auto [outcome, after_outcome] = SplitFirstLine(run.out);
+    Judgement judgement{run.exit_status, "", message, ""};
+    if (run.exit_status != 0) {
+      judgement.verdict = "evaluation failed";
+      judgement.unread = run.out + after_message;
+      return judgement;
+    }
+    judgement.unread = after_outcome + after_message;
+    const std::optional<double> score = CmsOutcome(outcome);
+    const std::optional<std::u32string> text = DecodeUtf8(message);
+    if (!score) {
+      judgement.verdict = "evaluation failed: no outcome";
+    } else if (!text || std::ranges::any_of(*text, RefusedByCms)) {
+      judgement.verdict = "evaluation failed: message refused";
+    } else {
+      std::ostringstream verdict;
+      verdict << "score " << *score;
+      judgement.verdict = verdict.str();
+    }
+    return judgement;
+  }
+
+  Judgement Expected(const Decision& decision, const TestFiles&, const Setting&,
+                     const Names&) const override {
+    const int status = kStatuses.Of(decision);
+    if (decision.verdict == Verdict::kRunTimeError) {
+      return {status, "evaluation failed", "", decision.line};
+    }
+    std::u32string message = *DecodeUtf8(SplitFirstLine(decision.line).first);
+    std::ranges::replace_if(message, RefusedByCms, U'?');
+    const std::string verdict = decision.verdict == Verdict::kAccepted         ? "score 1"
+                                : decision.verdict == Verdict::kCheckerFailure ? "evaluation failed"
+                                                                               : "score 0";
+    return {status, verdict, EncodeUtf8(message), ""};
+  }
+
+ protected:
+  Names OrdinaryNames(const Sandbox&) const override {
+    return {"input", "contestant_output", "correct_output", ""};
+  }
+
+ private:
+  static constexpr ExitStatuses kStatuses = {0, 0, 0, 1};
+  std::optional<std::string> mode_;
+};
+
+// --- ejudge ---
+
+// A raw control byte makes ejudge store the checker's output as base64 and show no comment.
+bool HasRawControlBytes(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F;
+  });
+}
+
+class Ejudge : public JudgingSystem {
+ public:
+  std::string name() const override { return "Ejudge"; }
+  std::string protocol() const override { return "ejudge"; }
+  std::string usage() const override {
+    return "Программа должна запускаться с параметрами: "
+           "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [...] (задаче нужен use_corr)";
+  }
+
+  Judgement Judge(const Sandbox& box, const TestFiles& files,
+                  const Setting& setting) const override {
+    const Names names = Placed(box, setting);
+    Write(box, files, names);
+    const RunResult run = box.Run(CommandLine({names.input, names.output, names.answer}, setting),
+                                  RunOptions().In(WorkingDirectory()));
+    const std::string comment = run.out + run.err;
+    return {run.exit_status, VerdictOf(run.exit_status),
+            HasRawControlBytes(comment) ? "(stored as base64, no comment)" : comment, ""};
+  }
+
+  Judgement Expected(const Decision& decision, const TestFiles&, const Setting&,
+                     const Names&) const override {
+    const int status = kStatuses.Of(decision);
+    return {status, VerdictOf(status), decision.line, ""};
+  }
+
+ protected:
+  Names OrdinaryNames(const Sandbox& box) const override {
+    return {box.Path("tests/001.dat"), box.Path("output"), box.Path("tests/001.ans"), ""};
+  }
+  std::string WorkingDirectory() const override { return "work"; }
+
+ private:
+  static constexpr ExitStatuses kStatuses = {0, 5, 4, 6};
+
+  static std::string VerdictOf(std::optional<int> status) {
+    switch (status.value_or(-1)) {
+      case 0:
+        return "OK";
+      case 1:
+      case 5:
+        return "WA";
+      case 2:
+      case 4:
+        return "PE";
+      default:
+        return "check failed";
+    }
+  }
+};
+
+// --- DMOJ ---
+
+class Dmoj : public JudgingSystem {
+ public:
+  std::string name() const override { return "Dmoj"; }
+  std::string protocol() const override { return "dmoj"; }
+  std::string usage() const override {
+    return "Программа должна запускаться с параметрами: <INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE>";
+  }
+
+  Judgement Judge(const Sandbox& box, const TestFiles& files,
+                  const Setting& setting) const override {
+    const Names names = Placed(box, setting);
+    Write(box, files, names);
+    const RunResult run = box.Run(CommandLine({names.input, names.output, names.answer}, setting));
+    Judgement judgement{run.exit_status, VerdictOf(run.exit_status), run.out, run.err};
+    if (!DecodeUtf8(run.out)) judgement.verdict += ": feedback is not UTF-8";
+    return judgement;
+  }
+
+  Judgement Expected(const Decision& decision, const TestFiles&, const Setting&,
+                     const Names&) const override {
+    const int status = kStatuses.Of(decision);
+    return {status, VerdictOf(status), decision.line, ""};
+  }
+
+ protected:
+  Names OrdinaryNames(const Sandbox& box) const override {
+    return {box.Path("input_file"), box.Path("output_file"), box.Path("judge_file"), ""};
+  }
+
+ private:
+  static constexpr ExitStatuses kStatuses = {0, 1, 1, 2};
+
+  static std::string VerdictOf(std::optional<int> status) {
+    if (status == 0) return "accepted";
+    if (status == 1) return "wrong answer";
+    return "internal error";
+  }
+};
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& os, const Judgement& judgement) {
+  if (judgement.exit_status) {
+    os << "exit " << *judgement.exit_status;
+  } else {
+    os << "a signal";
+  }
+  return os << ", \"" << judgement.verdict << "\", shown \"" << Escaped(judgement.shown)
+            << "\", unread \"" << Escaped(judgement.unread) << "\"";
+}
+
+Names JudgingSystem::Placed(const Sandbox& box, const Setting& setting) const {
+  const Names ordinary = OrdinaryNames(box);
+  if (setting.paths == Paths::kShort) return ordinary;
+  // Beyond 79 bytes with the sandbox's own path in front; beyond 255 in any case.
+  const std::string directory = box.Path(setting.paths == Paths::kBeyond79Bytes
+                                             ? std::string(60, 'd')
+                                             : std::string(150, 'd') + "/" + std::string(120, 'e'));
+  const auto moved = [&](const std::string& name) {
+    return name.empty() ? name : directory + "/" + Basename(name);
+  };
+  return {moved(ordinary.input), moved(ordinary.output), moved(ordinary.answer),
+          ordinary.feedback.empty() ? "" : moved(ordinary.feedback) + "/"};
+}
+
+void JudgingSystem::Write(const Sandbox& box, const TestFiles& files, const Names& names) const {
+  for (const std::string* name : {&names.input, &names.output, &names.answer}) {
+    const std::filesystem::path parent = std::filesystem::path(box.Path(*name)).parent_path();
+    if (!name->empty()) std::filesystem::create_directories(parent);
+  }
+  box.MakeDirectory(WorkingDirectory());
+  box.Write(names.input, files.input);
+  box.Write(names.answer, files.answer);
+  if (files.output && !names.output.empty()) box.Write(names.output, *files.output);
+}
+
+const std::vector<std::shared_ptr<const JudgingSystem>>& JudgingSystems() {
+  static const std::vector<std::shared_ptr<const JudgingSystem>> systems = {
+      std::make_shared<NativeJudge>(),   std::make_shared<IcpcJudge>(false),
+      std::make_shared<IcpcJudge>(true), std::make_shared<Cms>(std::nullopt),
+      std::make_shared<Cms>("batch"),    std::make_shared<Ejudge>(),
+      std::make_shared<Dmoj>(),
+  };
+  return systems;
+}
+
+std::string WithoutRunTimeErrorLocations(std::string text) {
+  constexpr std::string_view kStart = "Runtime error ";
+  const auto is_hex = [](char c) { return std::isdigit(c) || (c >= 'A' && c <= 'F'); };
+  for (std::size_t at = text.find(kStart); at != std::string::npos;
+       at = text.find(kStart, at + 1)) {
+    const std::size_t location = at + kStart.size() + 7;  // past "NNN at "
+    if (location + 9 > text.size() || text[location + 4] != ':') continue;
+    bool hex = true;
+    for (std::size_t k = 0; k < 9; ++k) hex = hex && (k == 4 || is_hex(text[location + k]));
+    if (hex) text.replace(location, 9, "XXXX:XXXX");
+  }
+  return text;
+}
+
+std::string FirstCharacters(std::string_view utf8, std::size_t count) {
+  const std::u32string text = DecodeUtf8(utf8).value();
+  return EncodeUtf8(std::u32string_view(text).substr(0, count));
+}
+
+}  // namespace e2e
