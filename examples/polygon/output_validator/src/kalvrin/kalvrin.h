@@ -151,6 +151,10 @@ namespace kalvrin {
 class SequentialFile {
  public:
   static constexpr std::size_t kBufferSize = std::size_t{1} << 17;
+  // The first load asks for a page's worth, every later one for the whole buffer: most files of
+  // a test are small, and a long one is often refused within its first bytes, while a whole load
+  // would touch every page of the buffer for it.
+  static constexpr std::size_t kFirstLoad = 4096;
   // The longest run that TakeRun hands over.
   static constexpr std::size_t kMaxRun = TString::kMaxLength + 1;
 
@@ -191,8 +195,9 @@ class SequentialFile {
   static constexpr std::size_t kSlack = 8;
 
   bool Attach(int descriptor);
-  // One read into the buffer, going on after interruptions; what read() returned.
-  std::ptrdiff_t Load();
+  // One read of at most `size` bytes into the buffer, going on after interruptions; what read()
+  // returned.
+  std::ptrdiff_t Load(std::size_t size);
   bool Refill();
 
   std::string_view Bytes(std::size_t from, std::size_t to) const {

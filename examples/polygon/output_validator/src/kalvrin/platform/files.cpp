@@ -69,7 +69,7 @@ bool SequentialFile::Attach(int descriptor) {
   descriptor_ = descriptor;
   open_ = true;
   ended_ = false;
-  if (Load() < 0 && (errno == EISDIR || errno == EBADF)) open_ = false;
+  if (Load(kFirstLoad) < 0 && (errno == EISDIR || errno == EBADF)) open_ = false;
   return open_;
 }
 
@@ -79,10 +79,10 @@ void SequentialFile::Close() {
   open_ = false;
 }
 
-std::ptrdiff_t SequentialFile::Load() {
+std::ptrdiff_t SequentialFile::Load(std::size_t size) {
   ssize_t got;
   do {
-    got = ::read(descriptor_, buffer_ + kLoad, kBufferSize);
+    got = ::read(descriptor_, buffer_ + kLoad, size);
   } while (got < 0 && errno == EINTR);
   next_ = kLoad;
   filled_ = kLoad + (got > 0 ? static_cast<std::size_t>(got) : 0);
@@ -91,7 +91,7 @@ std::ptrdiff_t SequentialFile::Load() {
 }
 
 bool SequentialFile::Refill() {
-  return open_ && !ended_ && Load() > 0;
+  return open_ && !ended_ && Load(kBufferSize) > 0;
 }
 
 std::string_view SequentialFile::TakeRunAcrossLoads(std::size_t start, const CharSet& ends,
