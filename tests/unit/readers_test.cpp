@@ -607,8 +607,9 @@ TEST_F(Readers, ReadLongWordUpToTheCallersLimit) {
     ExpectQuit(token + "w", _Output, read, kTooLong);
     ExpectQuit(token + "w\n", _Answer, read, kTooLong);
   }
-  // 256 and 100,000 bytes under the limit of ReadWord.
+  // 256 and 100,000 bytes under the limit of ReadWord, and a limit as large as there is.
   EXPECT_EQ(OpenData(std::string(256, 'v'))->ReadLongWord(256), std::string(256, 'v'));
+  EXPECT_EQ(OpenData("long word")->ReadLongWord(SIZE_MAX), "long");
   ExpectQuit(
       std::string(100000, 'v'), _Output, [](InStream& t) { t.ReadLongWord(255); }, kTooLong);
   ExpectQuit(

@@ -18,7 +18,7 @@ std::string InStream::ReadLongWord(std::size_t max_length) {
   for (;;) {
     const std::size_t room = max_length - token.size();
     const std::string_view piece =
-        f.TakeRun(Blanks, std::min(room + 1, kalvrin::SequentialFile::kMaxRun));
+        f.TakeRun(Blanks, std::min(room, kalvrin::SequentialFile::kMaxRun - 1) + 1);
     if (piece.size() > room) QUIT(_PE, kalvrin::readers::kTooLong);
     token += piece;
     NextChar();
