@@ -6,9 +6,11 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -123,6 +125,15 @@ class CharSet {
     const auto b = static_cast<unsigned char>(c);
     return (words_[b / 64] >> (b % 64)) & 1;
   }
+  // The largest member; 0 when there is none.
+  constexpr unsigned char largest() const {
+    for (std::size_t w = words_.size(); w-- > 0;) {
+      if (words_[w] != 0) {
+        return static_cast<unsigned char>(w * 64 + 63 - std::countl_zero(words_[w]));
+      }
+    }
+    return 0;
+  }
 
  private:
   std::array<std::uint64_t, 4> words_{};
@@ -140,10 +151,16 @@ namespace kalvrin {
 class SequentialFile {
  public:
   static constexpr std::size_t kBufferSize = std::size_t{1} << 17;
+  // The first load asks for a page's worth, every later one for the whole buffer: most files of
+  // a test are small, and a long one is often refused within its first bytes, while a whole load
+  // would touch every page of the buffer for it.
+  static constexpr std::size_t kFirstLoad = 4096;
+  // The longest run that TakeRun hands over.
+  static constexpr std::size_t kMaxRun = TString::kMaxLength + 1;
 
   // Opens the file `path` for reading; false when it cannot be opened or names a directory.
   bool Open(const char* path);
-  // Reads the process's standard input; false when it is not open.
+  // Reads the process's standard input; false when it is not open or is a directory.
   bool OpenStandardInput();
   // Harmless when the file is not open.
   void Close();
@@ -155,16 +172,87 @@ class SequentialFile {
   char Take() { return static_cast<char>(buffer_[next_++]); }
   // Consumes bytes while they belong to `set`, stopping at the end of the data.
   void SkipWhile(const CharSet& set);
+  // The run of bytes that begins with the byte last taken and goes on up to the first byte of
+  // `ends` or the end of the data, cut at `limit` bytes (at most kMaxRun): the bytes of a token,
+  // where they lie in the buffer. The bytes after the first are consumed, so that the byte that
+  // ended the run is the next to take. The view lasts until the file is read again.
+  //
+  // Inline, since a checker may take millions of tokens: where the caller's set is a constant,
+  // the scan is compiled for it.
+  std::string_view TakeRun(const CharSet& ends, std::size_t limit) {
+    const std::size_t start = next_ - 1;
+    const std::size_t stop = start + limit < filled_ ? start + limit : filled_;
+    next_ = EndOfRun(next_, stop, ends);
+    if (next_ < filled_ || next_ - start == limit) return Bytes(start, next_);
+    return TakeRunAcrossLoads(start, ends, limit);
+  }
 
  private:
+  // The buffer's data begin here. The bytes before are room for the start of a run that goes on
+  // into the next load, which is moved in front of it so that the run stays in one piece.
+  static constexpr std::size_t kLoad = kMaxRun;
+  // Bytes after the data, so that a scan may read a whole word where the data end within it.
+  static constexpr std::size_t kSlack = 8;
+
   bool Attach(int descriptor);
+  // One read of at most `size` bytes into the buffer, going on after interruptions; what read()
+  // returned.
+  std::ptrdiff_t Load(std::size_t size);
   bool Refill();
+
+  std::string_view Bytes(std::size_t from, std::size_t to) const {
+    return {reinterpret_cast<const char*>(buffer_ + from), to - from};
+  }
+
+  // The first index of [from, to) whose byte is a member of `ends` or 26; `to` when there is
+  // none. Where no member lies above 127, every byte above the largest of them and 26 is passed
+  // over eight at a time, in a word: only the few bytes at or below it are looked at one by one.
+  // May read the kSlack bytes after `to`.
+  std::size_t EndOfRun(std::size_t from, std::size_t to, const CharSet& ends) const {
+    const unsigned bound = ends.largest() > EofChar ? ends.largest() : EofChar;
+    const auto ends_run = [&](std::size_t i) {
+      return ends.contains(static_cast<char>(buffer_[i])) || buffer_[i] == EofChar;
+    };
+    if (bound >= 128) {
+      while (from < to && !ends_run(from)) ++from;
+      return from;
+    }
+    constexpr std::uint64_t kEachByte = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = kEachByte * 0x80;
+    while (from < to) {
+      std::uint64_t word;
+      std::memcpy(&word, buffer_ + from, sizeof word);
+      // The high bit of each byte at most `bound`: its low seven bits plus 127 - bound carry
+      // into it only when the byte is above, and nothing carries on into the next byte.
+      const std::uint64_t low = ~(((word & ~kHighBits) + kEachByte * (127 - bound)) | word);
+      const std::uint64_t flags = low & kHighBits;
+      if (flags == 0) {
+        from += sizeof word;
+        continue;
+      }
+      from += static_cast<std::size_t>(std::endian::native == std::endian::little
+                                           ? std::countr_zero(flags)
+                                           : std::countl_zero(flags)) /
+              8;
+      if (from >= to || ends_run(from)) break;
+      ++from;
+    }
+    return from < to ? from : to;
+  }
+
+  // TakeRun's run where it reaches the end of the load and may go on in the next ones.
+  std::string_view TakeRunAcrossLoads(std::size_t start, const CharSet& ends, std::size_t limit);
 
   int descriptor_ = 0;
   bool open_ = false;
+  // Set once a read has found the end or failed: the end, once seen, is the end, and a file is
+  // not asked again.
+  bool ended_ = false;
+  // Both 0 before the first load: the streams are zero-initialized and cost no page of the
+  // program's file.
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
-  unsigned char buffer_[kBufferSize] = {};
+  unsigned char buffer_[kLoad + kBufferSize + kSlack] = {};
 };
 
 }  // namespace kalvrin
@@ -184,7 +272,14 @@ class InStream {
     if (cur != EofChar) cur = f.AtEnd() ? EofChar : f.Take();
   }
   bool eof() const { return cur == EofChar; }
-  void skip(const CharSet& setof);
+  // Consumes characters while `cur` is in `setof`. Between tokens a blank mostly stands alone,
+  // and that one is consumed right here; a longer run is passed over by the file in bulk.
+  void skip(const CharSet& setof) {
+    while (setof.contains(cur) && cur != EofChar) {
+      NextChar();
+      if (setof.contains(cur) && cur != EofChar) f.SkipWhile(setof);
+    }
+  }
 
   TString ReadWord(const CharSet& Before, const CharSet& After);
   std::int16_t ReadInteger();

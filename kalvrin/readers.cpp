@@ -1,35 +1,60 @@
 // Tokens and the numbers they hold. A token is a run of characters that are neither blanks nor
 // the end of the data; a reader either returns a well-formed value or ends the run.
+#include "kalvrin/readers.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "kalvrin/kalvrin.h"
+#include "kalvrin/number_syntax.h"
 
 namespace {
 
-constexpr TString kUnexpectedEnd = " Неожиданный конец файла";
-constexpr TString kTooLong = " Слишком длинная строка во входном файле";
+using kalvrin::readers::kTooLong;
+using kalvrin::readers::kUnexpectedEnd;
+
+constexpr TString kExpectedLongint = "дл. целое";
+constexpr TString kExpectedReal = "вещественное";
+constexpr TString kExpectedDecimal = "десятичное целое";
+
+// The token of ReadWord(before, after) where it lies in the file's buffer: a token that is read
+// well is never copied. The view lasts until the stream reads again. Always inline, so that the
+// scans are compiled for the blanks, which every reader passes.
+[[gnu::always_inline]] inline std::string_view TakeWord(InStream& stream, const CharSet& before,
+                                                        const CharSet& after) {
+  stream.skip(before);
+  if (stream.cur == EofChar) stream.QUIT(_PE, kUnexpectedEnd);
+  if (after.contains(stream.cur)) return {};  // only where the two sets differ
+  const std::string_view token = stream.f.TakeRun(after, TString::kMaxLength + 1);
+  if (token.size() > TString::kMaxLength) stream.QUIT(_PE, kTooLong);
+  stream.NextChar();
+  return token;
+}
+
+std::string_view TakeToken(InStream& stream) {
+  return TakeWord(stream, Blanks, Blanks);
+}
 
 // The refusal of a token that is not what the reader expects, in the form that every reader
 // uses: the token quoted, then what was expected.
-[[noreturn]] void RefuseToken(InStream& stream, const TString& token, const TString& expected) {
-  stream.QUIT(_PE, " Вместо \"" + token + "\" ожидалось " + expected);
+[[noreturn]] void RefuseToken(InStream& stream, std::string_view token, const TString& expected) {
+  stream.QUIT(_PE, " Вместо \"" + TString::FromBytes(token) + "\" ожидалось " + expected);
 }
 
-std::int64_t DecimalOf(InStream& stream, const TString& token) {
+std::int64_t DecimalOf(InStream& stream, std::string_view token) {
   std::int64_t value;
   std::int16_t code;
-  ParseDecimal(token, value, code);
-  if (code != 0) RefuseToken(stream, token, "десятичное целое");
+  kalvrin::ParseDecimal(token, value, code);
+  if (code != 0) RefuseToken(stream, token, kExpectedDecimal);
   return value;
 }
 
-REAL RealOf(InStream& stream, const TString& token) {
+REAL RealOf(InStream& stream, std::string_view token) {
   REAL value;
   std::int16_t code;
-  ParseReal(token, value, code);
-  if (code != 0) RefuseToken(stream, token, "вещественное");
+  kalvrin::ParseReal(token, value, code);
+  if (code != 0) RefuseToken(stream, token, kExpectedReal);
   return value;
 }
 
@@ -60,24 +85,15 @@ TString RangeText(REAL low, REAL high) {
 }  // namespace
 
 TString InStream::ReadWord(const CharSet& Before, const CharSet& After) {
-  skip(Before);
-  if (cur == EofChar) QUIT(_PE, kUnexpectedEnd);
-  TString token;
-  std::size_t count = 0;
-  while (!After.contains(cur) && cur != EofChar) {
-    if (++count > TString::kMaxLength) QUIT(_PE, kTooLong);
-    token += cur;
-    NextChar();
-  }
-  return token;
+  return TString::FromBytes(TakeWord(*this, Before, After));
 }
 
 std::int32_t InStream::ReadLongint() {
-  const TString token = ReadWord(Blanks, Blanks);
+  const std::string_view token = TakeToken(*this);
   std::int32_t value;
   std::int16_t code;
-  ParseLongint(token, value, code);
-  if (code != 0) RefuseToken(*this, token, "дл. целое");
+  kalvrin::ParseLongint(token, value, code);
+  if (code != 0) RefuseToken(*this, token, kExpectedLongint);
   return value;
 }
 
@@ -88,7 +104,7 @@ std::int16_t InStream::ReadInteger() {
 }
 
 REAL InStream::ReadReal() {
-  return RealOf(*this, ReadWord(Blanks, Blanks));
+  return RealOf(*this, TakeToken(*this));
 }
 
 bool InStream::OnlyBlanksLeft() {
@@ -123,39 +139,27 @@ char InStream::ReadCharacter() {
 }
 
 std::int64_t InStream::ReadInt64() {
-  const TString token = ReadWord(Blanks, Blanks);
+  const std::string_view token = TakeToken(*this);
   std::int64_t value;
   std::int16_t code;
-  ParseInt64(token, value, code);
+  kalvrin::ParseInt64(token, value, code);
   if (code != 0) RefuseToken(*this, token, "64-битное целое");
   return value;
 }
 
 std::int64_t InStream::ReadDecimal() {
-  return DecimalOf(*this, ReadWord(Blanks, Blanks));
+  return DecimalOf(*this, TakeToken(*this));
 }
 
 std::int64_t InStream::ReadDecimal(std::int64_t low, std::int64_t high) {
-  const TString token = ReadWord(Blanks, Blanks);
+  const std::string_view token = TakeToken(*this);
   const std::int64_t value = DecimalOf(*this, token);
   if (value < low || value > high) RefuseToken(*this, token, "целое " + RangeText(low, high));
   return value;
 }
 
-std::string InStream::ReadLongWord(std::size_t max_length) {
-  skip(Blanks);
-  if (cur == EofChar) QUIT(_PE, kUnexpectedEnd);
-  std::string token;
-  while (!Blanks.contains(cur) && cur != EofChar) {
-    if (token.size() == max_length) QUIT(_PE, kTooLong);
-    token += cur;
-    NextChar();
-  }
-  return token;
-}
-
 REAL InStream::ReadReal(REAL low, REAL high) {
-  const TString token = ReadWord(Blanks, Blanks);
+  const std::string_view token = TakeToken(*this);
   const REAL value = RealOf(*this, token);
   if (value < low || value > high) {
     RefuseToken(*this, token, "вещественное " + RangeText(low, high));

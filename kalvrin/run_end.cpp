@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <cstdlib>
-#include <exception>
 #include <string_view>
 
 #include "kalvrin/cp866.h"
 #include "kalvrin/kalvrin.h"
+#include "kalvrin/platform/platform.h"
 
 namespace kalvrin {
 namespace {
@@ -49,26 +49,17 @@ void EndWithoutVerdict() {
        "Программа проверки закончилась без QUIT: main() вернула управление или вызвала exit()");
 }
 
-// ": " and what() of a standard exception; nothing for any other.
-TString DescriptionOf(const std::exception_ptr& exception) {
-  try {
-    if (exception) std::rethrow_exception(exception);
-  } catch (const std::exception& e) {
-    return ": " + FromRunTimeUtf8(e.what());
-  } catch (...) {
-  }
-  return {};
-}
-
-[[noreturn]] void EndWithUncaughtException() {
-  QUIT(_Fail, "Необработанное исключение" + DescriptionOf(std::current_exception()));
-}
-
 }  // namespace
+
+void EndWithUncaughtException() {
+  const char* what = platform::UncaughtExceptionText();
+  QUIT(_Fail,
+       "Необработанное исключение" + (what == nullptr ? TString() : ": " + FromRunTimeUtf8(what)));
+}
 
 void CatchEndsWithoutVerdict() {
   std::atexit(EndWithoutVerdict);
-  std::set_terminate(EndWithUncaughtException);
+  platform::HandleUncaughtExceptions();
 }
 
 }  // namespace kalvrin

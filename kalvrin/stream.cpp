@@ -47,15 +47,6 @@ void InStream::init(const TString& fname, TMode m) {
   kalvrin::OpenStream(*this, path, fname, m);
 }
 
-void InStream::skip(const CharSet& setof) {
-  // Members that follow a consumed member would be consumed one by one anyway; the file
-  // passes over them in bulk.
-  while (setof.contains(cur) && cur != EofChar) {
-    f.SkipWhile(setof);
-    NextChar();
-  }
-}
-
 void InStream::QUIT(TResult res, const TString& msg) {
   if (mode != _Output) ::QUIT(_Fail, msg + " (" + name + ")");
   if (res > _Dirt) kalvrin::RangeError(__builtin_return_address(0));

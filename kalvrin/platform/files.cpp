@@ -1,7 +1,6 @@
 // Files by name: the three input files read sequentially through a fixed buffer, and the
 // result file.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,12 +48,6 @@ const unsigned char* Scan(const unsigned char* from, const unsigned char* to, co
   return ScanBytes(from, to, set);
 }
 
-// A descriptor that can be read as a file's data: open, and not a directory.
-bool IsReadableData(int descriptor) {
-  struct stat status {};
-  return ::fstat(descriptor, &status) == 0 && !S_ISDIR(status.st_mode);
-}
-
 }  // namespace
 
 bool SequentialFile::Open(const char* path) {
@@ -69,12 +62,15 @@ bool SequentialFile::OpenStandardInput() {
   return Attach(STDIN_FILENO);
 }
 
+// The stream makes its first character current at once, so the first load is read here; it is
+// also the test of the descriptor. A directory opens like a file, and only its read tells it
+// apart, which spares a status query of every file.
 bool SequentialFile::Attach(int descriptor) {
-  if (!IsReadableData(descriptor)) return false;
   descriptor_ = descriptor;
   open_ = true;
-  next_ = filled_ = 0;
-  return true;
+  ended_ = false;
+  if (Load(kFirstLoad) < 0 && (errno == EISDIR || errno == EBADF)) open_ = false;
+  return open_;
 }
 
 void SequentialFile::Close() {
@@ -83,15 +79,35 @@ void SequentialFile::Close() {
   open_ = false;
 }
 
-bool SequentialFile::Refill() {
-  if (!open_) return false;
+std::ptrdiff_t SequentialFile::Load(std::size_t size) {
   ssize_t got;
   do {
-    got = ::read(descriptor_, buffer_, kBufferSize);
+    got = ::read(descriptor_, buffer_ + kLoad, size);
   } while (got < 0 && errno == EINTR);
-  next_ = 0;
-  filled_ = got > 0 ? static_cast<std::size_t>(got) : 0;
-  return filled_ > 0;
+  next_ = kLoad;
+  filled_ = kLoad + (got > 0 ? static_cast<std::size_t>(got) : 0);
+  ended_ = got <= 0;
+  return got;
+}
+
+bool SequentialFile::Refill() {
+  return open_ && !ended_ && Load(kBufferSize) > 0;
+}
+
+std::string_view SequentialFile::TakeRunAcrossLoads(std::size_t start, const CharSet& ends,
+                                                    std::size_t limit) {
+  for (;;) {
+    // The run so far is moved in front of the next load, so that it stays in one piece.
+    const std::size_t length = next_ - start;
+    std::memmove(buffer_ + kLoad - length, buffer_ + start, length);
+    start = kLoad - length;
+    next_ = filled_ = kLoad;
+    if (!Refill()) break;
+    const std::size_t stop = std::min(filled_, start + limit);
+    next_ = EndOfRun(next_, stop, ends);
+    if (next_ < filled_ || next_ - start == limit) break;
+  }
+  return Bytes(start, next_);
 }
 
 void SequentialFile::SkipWhile(const CharSet& set) {

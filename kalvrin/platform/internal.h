@@ -31,12 +31,4 @@ bool WriteFully(int descriptor, const char* bytes, std::size_t size);
 // Set while text goes to the console, so that a keyboard break can close the line it cuts.
 extern volatile std::sig_atomic_t console_busy;
 
-class ConsoleWriteInProgress {
- public:
-  ConsoleWriteInProgress() { console_busy = 1; }
-  ~ConsoleWriteInProgress() { console_busy = 0; }
-  ConsoleWriteInProgress(const ConsoleWriteInProgress&) = delete;
-  ConsoleWriteInProgress& operator=(const ConsoleWriteInProgress&) = delete;
-};
-
 }  // namespace kalvrin::platform

@@ -94,10 +94,9 @@ void Report(TResult res, const TString& msg) {
   platform::WriteLineEnd();
   if (res == _Fail) platform::Exit(4);
 
-  inf.f.Close();
-  ouf.f.Close();
-  ans.f.Close();
+  // The input files are closed by the end of the process itself.
   platform::SetColor(kCommentColor);
+  platform::FlushConsole();
   platform::Exit(outcome.res == _OK || !ResultName.empty() ? 0 : outcome.res);
 }
 

@@ -284,6 +284,36 @@ TEST_F(Readers, TokensOf255And256Characters) {
   EXPECT_EQ(S(OpenData(std::string(255, 'x'))->ReadWord(Blanks, Blanks)), std::string(255, 'x'));
 }
 
+// A token that begins in one load of the buffer and ends in the next is read whole, wherever the
+// load ends in it: right before it, inside it, right after it, and at the end of the data; after
+// the first load, which is short, and after a whole one.
+TEST_F(Readers, TokensAcrossTheEndOfALoad) {
+  using kalvrin::SequentialFile;
+  for (const std::size_t load_end :
+       {SequentialFile::kFirstLoad, SequentialFile::kFirstLoad + SequentialFile::kBufferSize}) {
+    for (const std::size_t length : {1, 2, 8, 9, 255}) {
+      std::string token;
+      for (std::size_t i = 0; i < length; ++i) token += static_cast<char>('1' + i % 9);
+      for (const std::size_t in_first_load : {std::size_t{0}, std::size_t{1}, length / 2, length}) {
+        SCOPED_TRACE(testing::Message() << load_end << " " << length << " " << in_first_load);
+        const std::string blanks(load_end - in_first_load, ' ');
+        auto s = OpenData(blanks + token + "\n" + token);
+        EXPECT_EQ(S(s->ReadWord(Blanks, Blanks)), token);
+        EXPECT_EQ(s->cur, '\n');
+        EXPECT_EQ(S(s->ReadWord(Blanks, Blanks)), token);
+        EXPECT_TRUE(s->eof());
+        if (length == 9) {
+          auto numbers = OpenData(blanks + token + "\x1a 1");
+          EXPECT_EQ(numbers->ReadLongint(), 123456789);
+          EXPECT_TRUE(numbers->eof());
+        }
+      }
+    }
+  }
+  ExpectQuit(std::string(SequentialFile::kFirstLoad - 100, '\t') + std::string(256, '0'), _Output,
+             kReadLongint, kTooLong);
+}
+
 // Each token under each of the three number readers.
 enum class Outcome { kValue, kRefusedLongint, kTooBig, kRefusedReal };
 struct Expectation {
@@ -577,8 +607,9 @@ TEST_F(Readers, ReadLongWordUpToTheCallersLimit) {
     ExpectQuit(token + "w", _Output, read, kTooLong);
     ExpectQuit(token + "w\n", _Answer, read, kTooLong);
   }
-  // 256 and 100,000 bytes under the limit of ReadWord.
+  // 256 and 100,000 bytes under the limit of ReadWord, and a limit as large as there is.
   EXPECT_EQ(OpenData(std::string(256, 'v'))->ReadLongWord(256), std::string(256, 'v'));
+  EXPECT_EQ(OpenData("long word")->ReadLongWord(SIZE_MAX), "long");
   ExpectQuit(
       std::string(100000, 'v'), _Output, [](InStream& t) { t.ReadLongWord(255); }, kTooLong);
   ExpectQuit(

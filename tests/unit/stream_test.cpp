@@ -2,15 +2,20 @@
 // name, and whom a stream's verdict charges.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "kalvrin/kalvrin.h"
+#include "kalvrin/open.h"
 #include "kalvrin/protocol/native.h"
 
 namespace {
@@ -199,6 +204,32 @@ TEST_F(Streams, TwoStreamsOnOneFileReadItEachFromItsStart) {
   EXPECT_EQ(Drain(second), "12");
 }
 
+// A pipe hands over what has been written so far: a short read is not the end of the data,
+// and a token may come in several pieces. Only a byte 26 or the writer's close ends it.
+TEST_F(Streams, APipeOnStandardInputReadInShortPieces) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const int saved_input = ::dup(STDIN_FILENO);
+  ASSERT_EQ(::dup2(ends[0], STDIN_FILENO), STDIN_FILENO);
+  ::close(ends[0]);
+  std::thread writer([writing = ends[1]] {
+    for (std::string_view piece : {"1", "23", "4 ", " 5", "6\n", "7", "\x1a 9"}) {
+      EXPECT_EQ(::write(writing, piece.data(), piece.size()), std::ssize(piece));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::close(writing);
+  });
+  auto stream = std::make_unique<InStream>();
+  kalvrin::OpenStandardInput(*stream, "stdin", _Output);
+  EXPECT_EQ(stream->ReadLongint(), 1234);
+  EXPECT_EQ(stream->ReadLongint(), 56);
+  EXPECT_EQ(stream->ReadLongint(), 7);
+  EXPECT_TRUE(stream->OnlyBlanksLeft());
+  writer.join();
+  ::dup2(saved_input, STDIN_FILENO);
+  ::close(saved_input);
+}
+
 // A judging system passes full paths, often longer than the 79 bytes of old systems: the file
 // is opened by its whole name, never by a cut one, even when a decoy stands at the cut.
 TEST_F(Streams, ALongNameOpensTheFileOfTheWholeName) {
@@ -240,16 +271,20 @@ class StreamVerdict : public Streams {
 
 using StreamVerdictDeathTest = StreamVerdict;
 
+// A directory opens like a file and fails only at its first read: it is missing all the same.
 TEST_F(StreamVerdictDeathTest, AMissingOutputFileEndsTheRunAtOnce) {
-  const std::string path = Path("missing");
-  EXPECT_EXIT(
-      {
-        ReportToResultFile();
-        Open(path, _Output);
-      },
-      testing::ExitedWithCode(0), "");
-  EXPECT_EQ(ResultFile(), Lines('3', TString("PE Неверный формат вывода").view(),
-                                (TString(" Отсутствует файл ") + TString::FromBytes(path)).view()));
+  std::filesystem::create_directory(Path("dir"));
+  for (const std::string& path : {Path("missing"), Path("dir")}) {
+    EXPECT_EXIT(
+        {
+          ReportToResultFile();
+          Open(path, _Output);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ResultFile(),
+              Lines('3', TString("PE Неверный формат вывода").view(),
+                    (TString(" Отсутствует файл ") + TString::FromBytes(path)).view()));
+  }
 }
 
 // The contestant is charged with the verdict asked for; the checker with a failure that

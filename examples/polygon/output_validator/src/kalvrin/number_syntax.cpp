@@ -4,6 +4,9 @@
 // nearest REAL of M x 10^(X-F), ties to even, whatever the number of digits and the exponent:
 // the scanner hands the digits and the exponent to the library's own decimal conversion, which
 // gives the same fields on every processor and with either REAL.
+#include "kalvrin/number_syntax.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -16,9 +19,16 @@
 namespace {
 
 constexpr std::int32_t kMaxExponent = 4998;
+// 10^19 - 1 is below 2^64.
+constexpr std::size_t kMaxSignificantDigits = 19;
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
+}
+
+// The value of a decimal digit; above 9 for any other character.
+unsigned DigitValue(char c) {
+  return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
 }
 
 int HexDigitValue(char c) {
@@ -49,16 +59,15 @@ struct IntegerSyntax {
 // fits the type's width; those bits are taken as two's complement, and a minus sign negates
 // them within the width, so there is no range error.
 template <typename Integer>
-std::int16_t ScanInteger(const TString& text, std::size_t& i, IntegerSyntax<Integer> syntax,
+std::int16_t ScanInteger(std::string_view text, std::size_t& i, IntegerSyntax<Integer> syntax,
                          Integer& value) {
   using Word = std::make_unsigned_t<Integer>;
   constexpr Word kAllOnes = std::numeric_limits<Word>::max();
   const std::size_t n = text.size();
-  bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
+  // Without a branch: half the numbers of a file may be negative, in no order to predict.
+  const char sign = i < n ? text[i] : '\0';
+  const bool negative = sign == '-';
+  i += static_cast<std::size_t>(negative || sign == '+');
   if (syntax.hexadecimal && i < n && text[i] == '$') {
     ++i;
     if (i >= n || HexDigitValue(text[i]) < 0) return Position(i);
@@ -72,14 +81,18 @@ std::int16_t ScanInteger(const TString& text, std::size_t& i, IntegerSyntax<Inte
     return 0;
   }
   if (i >= n || !IsDigit(text[i])) return Position(i);
-  const Word limit = negative ? Word{kAllOnes / 2 + 1} : Word{kAllOnes / 2};
-  Word magnitude = 0;
-  for (; i < n && IsDigit(text[i]); ++i) {
-    const auto digit = static_cast<Word>(text[i] - '0');
-    if (magnitude > (limit - digit) / 10) return Position(i);  // out of range
-    magnitude = static_cast<Word>(magnitude * 10 + digit);
+  // Leading zeros write nothing. Up to 19 more digits fit 64 bits, more than the range of any
+  // Integer here, so the range is tested once, on the whole magnitude.
+  while (i < n && text[i] == '0') ++i;
+  const std::size_t end = std::min(n, i + kMaxSignificantDigits);
+  std::uint64_t magnitude = 0;
+  for (unsigned digit; i < end && (digit = DigitValue(text[i])) <= 9; ++i) {
+    magnitude = magnitude * 10 + digit;
   }
-  value = static_cast<Integer>(negative ? static_cast<Word>(Word{0} - magnitude) : magnitude);
+  const std::uint64_t limit = negative ? std::uint64_t{kAllOnes / 2} + 1 : kAllOnes / 2;
+  if (magnitude > limit || (i < n && IsDigit(text[i]))) return Position(i);  // out of range
+  const auto word = static_cast<Word>(magnitude);
+  value = static_cast<Integer>(negative ? static_cast<Word>(Word{0} - word) : word);
   return 0;
 }
 
@@ -87,7 +100,7 @@ constexpr IntegerSyntax<std::int32_t> kLongint{.hexadecimal = true};
 constexpr IntegerSyntax<std::int64_t> kInt64{.hexadecimal = true};
 constexpr IntegerSyntax<std::int64_t> kDecimal{.hexadecimal = false};
 
-std::size_t SkipSpaces(const TString& text) {
+std::size_t SkipSpaces(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   return i;
@@ -95,7 +108,7 @@ std::size_t SkipSpaces(const TString& text) {
 
 // The whole text, after leading spaces, as one integer of `syntax`.
 template <typename Integer>
-void ParseInteger(const TString& text, IntegerSyntax<Integer> syntax, Integer& value,
+void ParseInteger(std::string_view text, IntegerSyntax<Integer> syntax, Integer& value,
                   std::int16_t& code) {
   value = 0;
   std::size_t i = SkipSpaces(text);
@@ -111,19 +124,21 @@ void ParseInteger(const TString& text, IntegerSyntax<Integer> syntax, Integer& v
 
 }  // namespace
 
-void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code) {
+namespace kalvrin {
+
+void ParseLongint(std::string_view text, std::int32_t& value, std::int16_t& code) {
   ParseInteger(text, kLongint, value, code);
 }
 
-void ParseInt64(const TString& text, std::int64_t& value, std::int16_t& code) {
+void ParseInt64(std::string_view text, std::int64_t& value, std::int16_t& code) {
   ParseInteger(text, kInt64, value, code);
 }
 
-void ParseDecimal(const TString& text, std::int64_t& value, std::int16_t& code) {
+void ParseDecimal(std::string_view text, std::int64_t& value, std::int16_t& code) {
   ParseInteger(text, kDecimal, value, code);
 }
 
-void ParseReal(const TString& text, REAL& value, std::int16_t& code) {
+void ParseReal(std::string_view text, REAL& value, std::int16_t& code) {
   value = 0;
   const std::size_t n = text.size();
   std::size_t i = SkipSpaces(text);
@@ -133,11 +148,10 @@ void ParseReal(const TString& text, REAL& value, std::int16_t& code) {
     record.negative = text[i] == '-';
     ++i;
   }
-  const std::string_view whole = text.view();
   auto take_digits = [&] {
-    const std::size_t start = i;
+    const char* start = text.data() + i;
     while (i < n && IsDigit(text[i])) ++i;
-    return whole.substr(start, i - start);
+    return std::string_view(start, static_cast<std::size_t>(text.data() + i - start));
   };
   record.integer_digits = take_digits();
   const bool point = i < n && text[i] == '.';
@@ -173,4 +187,22 @@ void ParseReal(const TString& text, REAL& value, std::int16_t& code) {
   code = 0;
   const kalvrin::decimal::Fields& f = converted.fields;
   value = REAL::FromBits(f.negative, f.biased_exponent, f.significand);
+}
+
+}  // namespace kalvrin
+
+void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code) {
+  kalvrin::ParseLongint(text.view(), value, code);
+}
+
+void ParseReal(const TString& text, REAL& value, std::int16_t& code) {
+  kalvrin::ParseReal(text.view(), value, code);
+}
+
+void ParseInt64(const TString& text, std::int64_t& value, std::int16_t& code) {
+  kalvrin::ParseInt64(text.view(), value, code);
+}
+
+void ParseDecimal(const TString& text, std::int64_t& value, std::int16_t& code) {
+  kalvrin::ParseDecimal(text.view(), value, code);
 }

@@ -9,4 +9,8 @@ namespace kalvrin {
 // From here on, every end of the run that does not pass through QUIT is a checker failure.
 void CatchEndsWithoutVerdict();
 
+// The checker failure of an exception that leaves main(), with its what() when it is a standard
+// exception. The platform makes it the C++ run-time's handler of such an exception.
+[[noreturn]] void EndWithUncaughtException();
+
 }  // namespace kalvrin

@@ -1,6 +1,8 @@
-// The console is the standard error stream, written unbuffered. Text is code page 866 shown as
-// UTF-8; control bytes appear as their PC glyphs, so that no byte from a file can reach a
-// terminal as a control or escape sequence. Colours and the bell go only to a terminal.
+// The console is the standard error stream. Text is code page 866 shown as UTF-8; control bytes
+// appear as their PC glyphs, so that no byte from a file can reach a terminal as a control or
+// escape sequence. Colours and the bell go only to a terminal. A line, with its colours, is held
+// until it ends and then written at once: one system call, and a reader of the stream never sees
+// half of it.
 #include <unistd.h>
 
 #include <csignal>
@@ -16,18 +18,37 @@ namespace {
 constexpr int kConsole = 2;
 constexpr unsigned kDefaultColor = 7;
 
+// The line being written. A verdict's line is at most two texts of 255 bytes, each byte up to
+// three bytes of UTF-8, and a few colours; a longer one is sent in pieces.
+class PendingLine {
+ public:
+  void Append(const char* bytes, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+      if (used_ == sizeof line_) Send();
+      line_[used_++] = bytes[i];
+    }
+  }
+  // A console that cannot be written loses the text, not the run. Marked busy by hand, not by
+  // an object's lifetime, which would need the exception machinery only to end it.
+  void Send() {
+    console_busy = 1;
+    WriteFully(kConsole, line_, used_);
+    console_busy = 0;
+    used_ = 0;
+  }
+
+ private:
+  std::size_t used_ = 0;
+  char line_[2048] = {};
+};
+
 struct ConsoleMode {
   bool terminal = false;
   bool colours = false;
   unsigned color = kDefaultColor;
 };
 ConsoleMode mode;
-
-// A console that cannot be written loses the text, not the run.
-void WriteAll(const char* bytes, std::size_t size) {
-  ConsoleWriteInProgress writing;
-  WriteFully(kConsole, bytes, size);
-}
+PendingLine pending;
 
 // The SGR foreground code for a colour of the PC palette; light grey is the terminal's own.
 const char* SgrFor(unsigned color) {
@@ -56,7 +77,7 @@ void SetColor(unsigned color) {
   char sequence[8] = "\x1b[";
   std::strcat(sequence, SgrFor(color));
   std::strcat(sequence, "m");
-  WriteAll(sequence, std::strlen(sequence));
+  pending.Append(sequence, std::strlen(sequence));
 }
 
 void Write(const TString& text) {
@@ -65,17 +86,22 @@ void Write(const TString& text) {
   for (char c : text.view()) {
     size += cp866::AppendUtf8(cp866::kGlyph[static_cast<unsigned char>(c)], utf8 + size);
   }
-  WriteAll(utf8, size);
+  pending.Append(utf8, size);
 }
 
 void WriteLineEnd() {
-  WriteAll("\n", 1);
+  pending.Append("\n", 1);
+  pending.Send();
+}
+
+void FlushConsole() {
+  pending.Send();
 }
 
 // A PC speaker has no equivalent here; a terminal's bell is the nearest, and a pipe gets
 // nothing, since a BEL there would only be a stray control byte.
 void Tone(unsigned /*frequency*/, unsigned /*milliseconds*/) {
-  if (mode.terminal) WriteAll("\a", 1);
+  if (mode.terminal) pending.Append("\a", 1);
 }
 
 }  // namespace kalvrin::platform

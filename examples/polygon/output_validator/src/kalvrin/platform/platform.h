@@ -21,6 +21,12 @@ void PrepareProcess(const void* stack_top);
 // as the exit status. `address` is the code address of the failing check.
 [[noreturn]] void RunError(std::uint8_t code, const void* address);
 
+// Makes EndWithUncaughtException (run_end.h) the end of a run that an exception leaves main().
+void HandleUncaughtExceptions();
+// The what() of the exception that is leaving main(), when it is a standard exception; nullptr
+// for any other, or when none is. Only for the handler of that exception.
+const char* UncaughtExceptionText();
+
 // --- command line ---
 
 int ParamCount();
@@ -55,10 +61,13 @@ bool AppendToFile(const char* path, std::string_view bytes);
 void PrepareConsole();
 
 // Sets the foreground colour, a number of the 16-colour PC palette.
+// What is written is held until the line ends, which sends the whole line at once.
 void SetColor(unsigned color);
 void Write(const TString& text);
 void WriteLineEnd();
 void Tone(unsigned frequency, unsigned milliseconds);
+// Sends what is held of a line that has not ended, before the run ends.
+void FlushConsole();
 
 // --- the result file ---
 
