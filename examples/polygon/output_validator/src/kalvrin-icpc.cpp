@@ -21,7 +21,6 @@
 #include "kalvrin/platform/channels.cpp"
 #include "kalvrin/platform/command_line.cpp"
 #include "kalvrin/platform/console.cpp"
-#include "kalvrin/platform/exceptions.cpp"
 #include "kalvrin/platform/files.cpp"
 #include "kalvrin/platform/routines.cpp"
 #include "kalvrin/platform/runtime.cpp"

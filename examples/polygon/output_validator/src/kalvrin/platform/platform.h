@@ -21,12 +21,6 @@ void PrepareProcess(const void* stack_top);
 // as the exit status. `address` is the code address of the failing check.
 [[noreturn]] void RunError(std::uint8_t code, const void* address);
 
-// Makes EndWithUncaughtException (run_end.h) the end of a run that an exception leaves main().
-void HandleUncaughtExceptions();
-// The what() of the exception that is leaving main(), when it is a standard exception; nullptr
-// for any other, or when none is. Only for the handler of that exception.
-const char* UncaughtExceptionText();
-
 // --- command line ---
 
 int ParamCount();
