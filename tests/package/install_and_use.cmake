@@ -57,7 +57,6 @@ foreach(case IN LISTS cases)
   endif()
 endforeach()
 
-
 # The examples, each built on its own against the package as a jury would build its checker,
 # and judged on their tests in every protocol by their own ctest.
 foreach(example IN ITEMS products subset_sum)
@@ -65,6 +64,13 @@ foreach(example IN ITEMS products subset_sum)
   run(${CMAKE_COMMAND} -S ${EXAMPLES_DIR}/${example} -B ${build} ${tools}
       -DCMAKE_PREFIX_PATH=${prefix})
   run(${CMAKE_COMMAND} --build ${build})
+  # kalvrin_add_checker links statically: a dynamic executable names its loader.
+  foreach(suffix IN ITEMS "" -icpc -cms -ejudge -dmoj)
+    file(STRINGS ${build}/${example}${suffix} loader REGEX "^/lib.*/ld-linux")
+    if(loader)
+      message(SEND_ERROR "${example}${suffix} is not static: it needs ${loader}")
+    endif()
+  endforeach()
   execute_process(COMMAND ${CTEST_COMMAND} --test-dir ${build} --no-tests=error --output-on-failure
     RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
   if(NOT status EQUAL 0)

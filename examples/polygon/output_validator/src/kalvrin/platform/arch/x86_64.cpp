@@ -11,7 +11,10 @@
 #include <cstdint>
 
 #if __has_include(<sys/platform/x86.h>)
+// The C library's header spells its results _Bool, which only GCC takes in C++.
+#define _Bool bool
 #include <sys/platform/x86.h>
+#undef _Bool
 #define KALVRIN_KNOWS_CPU_FEATURES 1
 #endif
 
