@@ -1,6 +1,6 @@
 # Cross build for AArch64 Linux on an x86-64 Debian machine (packages g++-aarch64-linux-gnu,
 # libc6-dev-arm64-cross, qemu-user-static):
-#   cmake -B build-aarch64 -G Ninja --toolchain cmake/toolchain-aarch64.cmake
+#   cmake -B build-aarch64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-aarch64.cmake
 # ctest then runs every test program under the emulator.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
