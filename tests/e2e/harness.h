@@ -22,8 +22,8 @@ namespace e2e {
 inline constexpr const char* kChecker2 = KALVRIN_E2E_CHECKER_2;
 inline constexpr const char* kQuitWith = KALVRIN_E2E_QUIT_WITH;
 inline constexpr const char* kRealError = KALVRIN_E2E_REAL_ERROR;
-// What starts a program of the build before its path, in a cross build the emulator and its
-// arguments: the host cannot run the target's programs by itself. Empty in a native build.
+// The words put before a program's path to start it: in a cross build the emulator and its
+// arguments, since the host cannot run the target's programs by itself; none in a native build.
 inline const std::vector<std::string> kEmulator = {KALVRIN_E2E_EMULATOR};
 
 // Built fluently, e.g. RunOptions().OnTerminal().Set("TERM", "xterm").Unset("NO_COLOR").
