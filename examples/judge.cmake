@@ -5,7 +5,9 @@
 #
 # Included by a CMakeLists.txt, this file gives kalvrin_judge_example(NAME TESTS_DIR), which adds
 # a test that runs it as a script over the checker NAME, built by kalvrin_add_checker:
-#   cmake -DCHECKER_DIR=DIR -DNAME=NAME -DTESTS_DIR=DIR -DWORK_DIR=DIR -P judge.cmake
+#   cmake -DCHECKER_DIR=DIR -DNAME=NAME -DTESTS_DIR=DIR -DWORK_DIR=DIR [-DEMULATOR=...] \
+#     -P judge.cmake
+# EMULATOR, the build's CMAKE_CROSSCOMPILING_EMULATOR, starts the checker in a cross build.
 cmake_minimum_required(VERSION 3.20)
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
@@ -13,7 +15,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     add_test(NAME ${name}_judged_in_every_protocol
       COMMAND ${CMAKE_COMMAND} -DCHECKER_DIR=$<TARGET_FILE_DIR:${name}> -DNAME=${name}
         -DTESTS_DIR=${tests_dir} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name}-judged
-        -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
+        "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
   endfunction()
   return()
 endif()
@@ -82,7 +84,7 @@ foreach(test IN LISTS tests)
       else()
         set(arguments ${input} ${output} ${answer})
       endif()
-      execute_process(COMMAND ${checker} ${arguments} ${stdin}
+      execute_process(COMMAND ${EMULATOR} ${checker} ${arguments} ${stdin}
         RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
       set(where "${NAME}-${protocol} on ${test}/${case}")
       if(NOT status STREQUAL ${protocol}_${verdict})

@@ -1,7 +1,6 @@
 #include "tests/e2e/harness.h"
 
 #include <fcntl.h>
-#include <iconv.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -20,6 +19,8 @@
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
+
+#include "kalvrin/cp866.h"
 
 extern char** environ;
 
@@ -245,20 +246,38 @@ bool IsRunTimeErrorLine(const std::string& out, int error) {
   return out.compare(prefix.size() + 9, 3, ".\r\n") == 0;
 }
 
+std::optional<std::u32string> DecodeUtf8(std::string_view bytes) {
+  std::u32string text;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i++]);
+    const int extra = lead < 0x80 ? 0 : lead < 0xC2 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    if (extra < 0 || lead > 0xF4 || i + static_cast<std::size_t>(extra) > bytes.size()) {
+      return std::nullopt;
+    }
+    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i++]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      c = (c << 6) | (next & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (c < smallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    text += c;
+  }
+  return text;
+}
+
+// Not iconv: a cross build's C library may come without its conversion modules.
 std::string ToCp866(std::string_view utf8) {
-  const iconv_t converter = ::iconv_open("CP866", "UTF-8");
-  if (converter == reinterpret_cast<iconv_t>(-1)) Fail("iconv_open CP866");
-  std::string input(utf8);
-  std::string output(input.size(), '\0');
-  char* in = input.data();
-  char* out = output.data();
-  std::size_t in_left = input.size();
-  std::size_t out_left = output.size();
-  const std::size_t converted = ::iconv(converter, &in, &in_left, &out, &out_left);
-  ::iconv_close(converter);
-  if (converted == static_cast<std::size_t>(-1)) Fail("no code page 866 for \"" + input + "\"");
-  output.resize(output.size() - out_left);
-  return output;
+  const std::optional<std::u32string> text = DecodeUtf8(utf8);
+  if (!text) throw std::invalid_argument("not UTF-8: \"" + Escaped(utf8) + "\"");
+  std::string bytes;
+  for (const char32_t c : *text) {
+    const int byte = kalvrin::cp866::Encode(c);
+    if (byte < 0) throw std::invalid_argument("no code page 866 for \"" + std::string(utf8) + "\"");
+    bytes += static_cast<char>(byte);
+  }
+  return bytes;
 }
 
 Sandbox::Sandbox(std::string program) : program_(std::move(program)) {
@@ -307,7 +326,8 @@ bool Sandbox::Exists(std::string_view name) const {
 RunResult Sandbox::Run(const std::vector<std::string>& arguments, const RunOptions& options) const {
   // A child that leaves its input unread must end the writing, not the test.
   ::signal(SIGPIPE, SIG_IGN);
-  std::vector<std::string> argv_strings{program_};
+  std::vector<std::string> argv_strings = kEmulator;
+  argv_strings.push_back(program_);
   argv_strings.insert(argv_strings.end(), arguments.begin(), arguments.end());
   std::vector<std::string> env_strings = Environment(options);
   std::vector<char*> argv = Pointers(argv_strings);

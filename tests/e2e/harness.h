@@ -22,6 +22,9 @@ namespace e2e {
 inline constexpr const char* kChecker2 = KALVRIN_E2E_CHECKER_2;
 inline constexpr const char* kQuitWith = KALVRIN_E2E_QUIT_WITH;
 inline constexpr const char* kRealError = KALVRIN_E2E_REAL_ERROR;
+// The words put before a program's path to start it: in a cross build the emulator and its
+// arguments, since the host cannot run the target's programs by itself; none in a native build.
+inline const std::vector<std::string> kEmulator = {KALVRIN_E2E_EMULATOR};
 
 // Built fluently, e.g. RunOptions().OnTerminal().Set("TERM", "xterm").Unset("NO_COLOR").
 struct RunOptions {
@@ -110,7 +113,11 @@ std::string Escaped(std::string_view bytes);
 // and CR LF, with upper-case hexadecimal digits.
 bool IsRunTimeErrorLine(const std::string& out, int error);
 
-// Text conversion between the test's UTF-8 and the code page 866 of the library's files.
+// Strict UTF-8, as Python decodes it: nullopt for any malformed sequence.
+std::optional<std::u32string> DecodeUtf8(std::string_view bytes);
+
+// Text conversion from the test's UTF-8 to the code page 866 of the library's files, by the
+// library's own table; a character outside the code page fails the test.
 std::string ToCp866(std::string_view utf8);
 
 // A fresh temporary directory, removed with everything in it when the sandbox goes. Names

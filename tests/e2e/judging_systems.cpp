@@ -9,28 +9,7 @@
 namespace e2e {
 namespace {
 
-// --- UTF-8, decoded as strictly as Python decodes it ---
-
-std::optional<std::u32string> DecodeUtf8(std::string_view bytes) {
-  std::u32string text;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i++]);
-    const int extra = lead < 0x80 ? 0 : lead < 0xC2 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    if (extra < 0 || lead > 0xF4 || i + static_cast<std::size_t>(extra) > bytes.size()) {
-      return std::nullopt;
-    }
-    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-      const auto next = static_cast<unsigned char>(bytes[i++]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      c = (c << 6) | (next & 0x3F);
-    }
-    const char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-    if (c < smallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    text += c;
-  }
-  return text;
-}
+// --- UTF-8, decoded by the harness as strictly as Python decodes it ---
 
 std::string EncodeUtf8(std::u32string_view text) {
   std::string bytes;

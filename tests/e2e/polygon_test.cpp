@@ -103,7 +103,15 @@ const Case kCases[] = {
    "3 3\n352863.3 -978444.9\n799731.7 -975326.2\n-206246.5 -299233.0\n",
    "152631015373.610\n1 2 3\n", "152631015373.61", kOk, "ok!", 0},
 
+  // 1.00001 reads as a REAL whose distance from 1 exceeds eps by half of 2^-64: a wrong answer on
+  // every processor only if each computes in the 80-bit format (in binary128 it is within eps).
+  {"AreaOfOneStatedAsOnePlusDecimalEps", "3 3\n0 0\n2 0\n0 1\n", "1.00001 1 2 3", "1", kWrong,
+   "Считать, блин, не умеешь!", 2},
+
   {"BadOutput", kTriangle, "six 1 2 3", "6", kFormat, " Вместо \"six\" ожидалось вещественное", 3},
+  // Beyond the largest REAL, whatever a processor's own long double could hold.
+  {"StatedAreaBeyondTheLargestReal", kTriangle, "1e4933 1 2 3", "6", kFormat,
+   " Вместо \"1e4933\" ожидалось вещественное", 3},
   {"BadAnswerReportedBeforeBadOutput", kTriangle, "six", "6,0", kFail,
    " Вместо \"6,0\" ожидалось вещественное (ans)", 4},
   {"ElevenPointsButTheEleventhIsNoNumber", "3 11\n0 0\n1 0\n0 1\n1 1\n2 0\n0 2\n2 2\n3 0\n0 3\n"
@@ -152,6 +160,10 @@ INSTANTIATE_TEST_SUITE_P(Polygon, PolygonRunTimeError, testing::Values(
   RunTimeErrorCase{"TwelveVertices", "12 3\n0 0\n4 0\n0 3\n", "6 1 2 3 1 2 3 1 2 3 1 2 3 x", 201},
   RunTimeErrorCase{"NegativeVertexCount", "-1 3\n0 0\n4 0\n0 3\n", "6", 201},
   RunTimeErrorCase{"ProductOverflows", "3 3\n0 0\n1e4000 0\n0 1e4000\n", "6 1 2 3", 205},
+  // Coordinates far inside the range whose product is not: an overflow that the x87 traps and
+  // that the software REAL tests for, on a processor that traps nothing.
+  RunTimeErrorCase{"ProductOfCoordinatesOf1e3000Overflows", "3 3\n0 0\n1e3000 0\n0 1e3000\n",
+   "6 1 2 3", 205},
   RunTimeErrorCase{"DifferenceOverflows",
    "3 3\n0 0\n1e2466 -1e2466\n1e2466 1e2466\n", "6 1 2 3", 205}),
   [](const testing::TestParamInfo<RunTimeErrorCase>& info) { return info.param.name; });

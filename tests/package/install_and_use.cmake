@@ -5,6 +5,11 @@ cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 set(tools -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
+# A cross build's library, consumer and examples are built for its target, by its toolchain; the
+# package is found in the prefix, which the toolchain's root would otherwise hide.
+if(TOOLCHAIN)
+  list(APPEND tools -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DCMAKE_FIND_ROOT_PATH=${prefix})
+endif()
 
 function(run)
   execute_process(COMMAND ${ARGV} COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
@@ -44,8 +49,8 @@ foreach(case IN LISTS cases)
   if(NOT output STREQUAL "-")
     file(WRITE ${WORK_DIR}/output.txt "${output}")
   endif()
-  execute_process(
-    COMMAND ${checker} ${WORK_DIR}/input.txt ${WORK_DIR}/output.txt ${WORK_DIR}/answer.txt
+  execute_process(COMMAND ${EMULATOR} ${checker}
+      ${WORK_DIR}/input.txt ${WORK_DIR}/output.txt ${WORK_DIR}/answer.txt
     RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
   if(NOT status STREQUAL expected)
     message(SEND_ERROR "${name}: exit status ${status}, expected ${expected}")

@@ -157,7 +157,7 @@ void ExpectQuit(const std::string& bytes, TMode mode, const Reader& read,
 
 class Readers : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+  static void SetUpTestSuite() { GTEST_FLAG_SET(death_test_style, KALVRIN_DEATH_TEST_STYLE); }
   void TearDown() override {
     for (const std::string& path : created_files) std::remove(path.c_str());
     created_files.clear();
