@@ -28,10 +28,7 @@ void StartUp() {
         "Программа должна запускаться с параметрами: "
         "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE> [batch|outputonly]");
   }
-  inf.opened = ouf.opened = ans.opened = false;
-  OpenStream(inf, platform::Argument(1), _Input);
-  OpenStream(ouf, platform::Argument(3), _Output);
-  OpenStream(ans, platform::Argument(2), _Answer);
+  OpenStreams(platform::Argument(1), platform::Argument(3), platform::Argument(2));
 }
 
 void Report(TResult res, const TString& msg) {

@@ -22,10 +22,7 @@ void StartUp() {
         "Программа должна запускаться с параметрами: "
         "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [...] (задаче нужен use_corr)");
   }
-  inf.opened = ouf.opened = ans.opened = false;
-  OpenStream(inf, platform::Argument(1), _Input);
-  OpenStream(ouf, platform::Argument(2), _Output);
-  OpenStream(ans, platform::Argument(3), _Answer);
+  OpenStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
 }
 
 void Report(TResult res, const TString& msg) {

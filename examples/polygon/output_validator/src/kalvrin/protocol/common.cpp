@@ -7,6 +7,13 @@ void WrongCommandLine(const TString& usage) {
   QUIT(_Fail, usage);
 }
 
+void OpenStreams(const char* input, const char* output, const char* answer) {
+  inf.opened = ouf.opened = ans.opened = false;
+  OpenStream(inf, input, _Input);
+  OpenStream(ouf, output, _Output);
+  OpenStream(ans, answer, _Answer);
+}
+
 Outcome Settle(TResult res, const TString& msg) {
   switch (res) {
     case _OK:

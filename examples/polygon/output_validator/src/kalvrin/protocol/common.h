@@ -13,6 +13,9 @@ namespace kalvrin::protocol {
 // A wrong number of arguments: a checker failure whose comment shows the right command line.
 [[noreturn]] void WrongCommandLine(const TString& usage);
 
+// Opens inf, ouf and ans, in that order, on the files that the judging system named.
+void OpenStreams(const char* input, const char* output, const char* answer);
+
 // The verdict as it is reported: extra data after an accepted answer is a presentation error
 // with its own comment.
 struct Outcome {
