@@ -65,8 +65,14 @@ bool Rounded(REAL found, REAL expected, REAL absolute, REAL relative) {
 }
 
 TEST(WithinTolerance, AbsoluteBoundaryExactlyAndOneStepPast) {
-  const REAL t = 0x1p-10L;
-  for (const REAL expected : {REAL(1), REAL(-1), REAL(0), REAL(12345.678L)}) {
+  struct Case {
+    REAL expected, t;
+  };
+  // The last steps down from the smallest normal value into the subnormal ones, whose exponent
+  // field 0 stands for the exponent 1.
+  const Case cases[] = {
+      {1, 0x1p-10L}, {-1, 0x1p-10L}, {0, 0x1p-10L}, {12345.678L, 0x1p-10L}, {0x1p-16382L, kTiny}};
+  for (const auto& [expected, t] : cases) {
     SCOPED_TRACE(BitsOf(expected));
     EXPECT_TRUE(WithinTolerance(expected + t, expected, t, 0));
     EXPECT_TRUE(WithinTolerance(expected - t, expected, t, 0));
@@ -149,7 +155,8 @@ TEST_F(WithinToleranceTrapping, ExtremeValuesNeitherOverflowNorTrap) {
   EXPECT_TRUE(WithinTolerance(-kLargest, -kLargest, 0, 0));
 }
 
-// What the cases above would do to a rounded computation: end the run.
+// What the cases above would do to a rounded computation: end the run. The product is compared,
+// since the x87 unit reports an overflow at its next instruction, not at the one that overflowed.
 TEST_F(WithinToleranceTrapping, PlainArithmeticWouldEndTheRunHere) {
   EXPECT_DEATH(EXPECT_GT(kLargest * 2, kLargest), "");
 }
@@ -187,6 +194,7 @@ TEST(WithinTolerance, ValuesThatAreNotFiniteAreNeverClose) {
   EXPECT_FALSE(WithinTolerance(infinity, infinity, 1, 1));
   EXPECT_FALSE(WithinTolerance(1, 1, nan, 1));
   EXPECT_FALSE(WithinTolerance(1, nan, 1, 1));
+  EXPECT_FALSE(WithinTolerance(1, 1, 1, infinity));
 }
 
 }  // namespace
