@@ -33,9 +33,10 @@ U128 OrdinalOfMagnitude(REAL x) {
   return binades_below * kIntegerBit + x.significand();
 }
 
-REAL OfSignedOrdinal(bool negative, U128 ordinal) {
-  if (ordinal < kIntegerBit)
+REAL OfMagnitudeOrdinal(bool negative, U128 ordinal) {
+  if (ordinal < kIntegerBit) {
     return REAL::FromBits(negative, 0, static_cast<std::uint64_t>(ordinal));
+  }
   const auto exponent = static_cast<std::uint16_t>(ordinal / kIntegerBit);
   return REAL::FromBits(negative, exponent,
                         static_cast<std::uint64_t>(ordinal % kIntegerBit) | kIntegerBit);
@@ -44,9 +45,9 @@ REAL OfSignedOrdinal(bool negative, U128 ordinal) {
 // The neighbour of `x` one step towards +infinity (`up`) or towards -infinity.
 REAL Neighbour(REAL x, bool up) {
   const U128 magnitude = OrdinalOfMagnitude(x);
-  if (magnitude == 0) return REAL::FromBits(!up, 0, 1);
+  if (magnitude == 0) return REAL::FromBits(!up, 0, 1);  // either zero's: the smallest subnormal
   const bool away_from_zero = x.negative() != up;
-  return OfSignedOrdinal(x.negative(), away_from_zero ? magnitude + 1 : magnitude - 1);
+  return OfMagnitudeOrdinal(x.negative(), away_from_zero ? magnitude + 1 : magnitude - 1);
 }
 
 REAL Up(REAL x) {
