@@ -1,5 +1,6 @@
 // The checker side of bench/reals: reads every real of its output file with ouf.ReadReal() and
-// ends with a verdict that depends on every value, so that no read can be left out.
+// ends with a comment that depends on every value, so that no read can be left out; the verdict
+// is accepted, since bench/reals takes any other exit status for a failure.
 #include <cstdint>
 
 #include "kalvrin/kalvrin.h"
@@ -12,5 +13,5 @@ int main() {
     const REAL value = ouf.ReadReal();
     mix ^= value.significand() ^ value.biased_exponent();
   }
-  QUIT((mix & 1) == 2 ? _WA : _OK, "ok");
+  QUIT(_OK, IntegerText(static_cast<std::int64_t>(mix & 1)));
 }
