@@ -150,13 +150,7 @@ void ResultFile::Write(std::string_view text) {
 }
 
 void ResultFile::WriteDecimal(unsigned value) {
-  char digits[10];
-  std::size_t count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  while (count > 0) Write(std::string_view(&digits[--count], 1));
+  Write(IntegerText(value).view());
 }
 
 void ResultFile::WriteLineEnd() {
