@@ -137,16 +137,35 @@ class NativeJudge : public JudgingSystem {
 
 // --- the ICPC problem package format ---
 
-// Both callers read the outcome as DOMjudge does: the exit status gives the verdict, and the
-// message is judgemessage.txt with judgeerror.txt, the standard output and the standard error
-// appended. Nothing else may appear in the feedback directory.
+// Who runs the validator, and how:
+// - DOMjudge: by relative names, the contestant's output on standard input from a file, the
+//   feedback directory with a trailing separator; the message is judgemessage.txt with
+//   judgeerror.txt, the standard output and the standard error appended.
+// - another ICPC-format judge that pipes the contestant's output, passes the files by absolute
+//   names and runs the validator in a directory of its own; read as DOMjudge reads it.
+// - BAPCtools (tried with its source of 2026): absolute names, the feedback directory without a
+//   trailing separator and as the working directory, and the extra arguments
+//   `case_sensitive space_change_sensitive`, which it adds when it checks a test's answer file;
+//   it shows judgeerror.txt, or else the standard error, or else judgemessage.txt, followed by
+//   the standard output.
+// Nothing else may appear in the feedback directory.
+enum class IcpcCaller { kDomjudge, kPiped, kBapctools };
+
 class IcpcJudge : public JudgingSystem {
  public:
-  // `pipe`: the contestant's output comes through a pipe, the files by absolute names, and the
-  // checker runs in a directory of its own; otherwise as DOMjudge calls it.
-  explicit IcpcJudge(bool pipe) : pipe_(pipe) {}
+  explicit IcpcJudge(IcpcCaller caller) : caller_(caller) {}
 
-  std::string name() const override { return pipe_ ? "IcpcOutputPiped" : "Domjudge"; }
+  std::string name() const override {
+    switch (caller_) {
+      case IcpcCaller::kDomjudge:
+        return "Domjudge";
+      case IcpcCaller::kPiped:
+        return "IcpcOutputPiped";
+      case IcpcCaller::kBapctools:
+        return "Bapctools";
+    }
+    return "";
+  }
   std::string protocol() const override { return "icpc"; }
   bool has_feedback_directory() const override { return true; }
   std::string usage() const override {
@@ -154,9 +173,11 @@ class IcpcJudge : public JudgingSystem {
            "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [...] < <OUTPUT-FILE>";
   }
 
+  // The checker names the feedback file with a separator after the directory, given or not.
   Names Quoted(const Sandbox& box, const Setting& setting) const override {
     Names names = Placed(box, setting);
     names.output = "stdin";
+    if (!names.feedback.ends_with('/')) names.feedback += '/';
     return names;
   }
 
@@ -166,15 +187,22 @@ class IcpcJudge : public JudgingSystem {
     Write(box, files, names);
     PrepareFeedback(box, names.feedback, setting.feedback);
     RunOptions options = RunOptions().In(WorkingDirectory());
+    if (caller_ == IcpcCaller::kBapctools && setting.feedback != Feedback::kMissing &&
+        setting.feedback != Feedback::kRegularFile) {
+      options = RunOptions().In(names.feedback);
+    }
     if (!files.output) {
       options.InputClosed();
-    } else if (pipe_) {
+    } else if (caller_ == IcpcCaller::kPiped) {
       options.InputFromPipe(*files.output);
     } else {
       options.InputFromFile(names.output);
     }
-    const RunResult run =
-        box.Run(CommandLine({names.input, names.answer, names.feedback}, setting), options);
+    std::vector<std::string> arguments{names.input, names.answer, names.feedback};
+    if (caller_ == IcpcCaller::kBapctools) {
+      arguments.insert(arguments.end(), {"case_sensitive", "space_change_sensitive"});
+    }
+    const RunResult run = box.Run(CommandLine(arguments, setting), options);
     return Read(box, run, names.feedback, files);
   }
 
@@ -195,26 +223,36 @@ class IcpcJudge : public JudgingSystem {
 
  protected:
   Names OrdinaryNames(const Sandbox& box) const override {
-    if (pipe_) {
-      return {box.Path("data/secret/1.in"), "", box.Path("data/secret/1.ans"),
-              box.Path("feedback") + "/"};
+    switch (caller_) {
+      case IcpcCaller::kDomjudge:
+        break;
+      case IcpcCaller::kPiped:
+        return {box.Path("data/secret/1.in"), "", box.Path("data/secret/1.ans"),
+                box.Path("feedback") + "/"};
+      case IcpcCaller::kBapctools:
+        return {box.Path("runs/1/testcase.in"), box.Path("runs/1/testcase.out"),
+                box.Path("data/secret/1.ans"), box.Path("runs/1/testcase.feedbackdir")};
     }
     return {"testdata.in", "program.out", "testdata.out", "feedback/"};
   }
-  std::string WorkingDirectory() const override { return pipe_ ? "judging" : ""; }
+  std::string WorkingDirectory() const override {
+    return caller_ == IcpcCaller::kPiped ? "judging" : "";
+  }
 
  private:
   static constexpr ExitStatuses kStatuses = {42, 43, 43, 1};
 
   static void PrepareFeedback(const Sandbox& box, const std::string& directory, Feedback feedback) {
-    const std::string bare = directory.substr(0, directory.size() - 1);
+    const std::string bare =
+        directory.ends_with('/') ? directory.substr(0, directory.size() - 1) : directory;
+    const std::string message = bare + "/judgemessage.txt";
     switch (feedback) {
       case Feedback::kFreshDirectory:
         box.MakeDirectory(bare);
         return;
       case Feedback::kEarlierMessage:
         box.MakeDirectory(bare);
-        box.Write(directory + "judgemessage.txt", kEarlierMessage);
+        box.Write(message, kEarlierMessage);
         return;
       case Feedback::kRegularFile:
         box.Write(bare, "");
@@ -231,15 +269,22 @@ class IcpcJudge : public JudgingSystem {
     return "compare-error";
   }
 
-  static Judgement Read(const Sandbox& box, const RunResult& run, const std::string& feedback,
-                        const TestFiles& files) {
+  Judgement Read(const Sandbox& box, const RunResult& run, const std::string& feedback,
+                 const TestFiles& files) const {
     Judgement judgement{run.exit_status, VerdictOf(run.exit_status, files), "", ""};
-    const std::string message = ReadOrNothing(box, feedback + "judgemessage.txt");
+    const std::string directory = feedback.ends_with('/') ? feedback : feedback + "/";
+    const std::string message = ReadOrNothing(box, directory + "judgemessage.txt");
+    const std::optional<std::string> error = box.Read(directory + "judgeerror.txt");
     if (!DecodeUtf8(message)) judgement.verdict += " (judgemessage.txt is not UTF-8)";
-    judgement.shown = message + ReadOrNothing(box, feedback + "judgeerror.txt") + run.out + run.err;
-    const std::string directory = box.Path(feedback);
-    if (std::filesystem::is_directory(directory)) {
-      for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    if (caller_ == IcpcCaller::kBapctools) {
+      const std::string shown = error ? *error : !run.err.empty() ? run.err : message;
+      judgement.shown = shown + run.out;
+    } else {
+      judgement.shown = message + error.value_or("") + run.out + run.err;
+    }
+    const std::string path = box.Path(directory);
+    if (std::filesystem::is_directory(path)) {
+      for (const auto& entry : std::filesystem::directory_iterator(path)) {
         const std::string file = entry.path().filename().string();
         if (file != "judgemessage.txt" && file != "judgeerror.txt") judgement.unread += file + " ";
       }
@@ -247,7 +292,7 @@ class IcpcJudge : public JudgingSystem {
     return judgement;
   }
 
-  bool pipe_;
+  IcpcCaller caller_;
 };
 
 // --- CMS ---
@@ -398,6 +443,65 @@ class Ejudge : public JudgingSystem {
 
 // --- DMOJ ---
 
+// DMOJ's judge-server (v4.1.0, tried on this checker) with a bridged checker of the default
+// contrib module: the command line is the problem's args_format_string, formatted as Python's
+// str.format with exactly the names input_file, output_file and answer_file, then split as a
+// shell splits words; the files are temporary files of the judge's. Exit 0 is accepted, 1 a wrong
+// answer, both with the standard output (strictly UTF-8) as feedback; anything else is an
+// internal error whose report holds the exit status and, for a checker compiled from C++, only the
+// type name of an uncaught exception taken from the standard error.
+inline constexpr std::string_view kDmojArguments = "{input_file} {output_file} {answer_file}";
+
+// The words of `format` with each placeholder replaced, or nullopt where DMOJ raises KeyError
+// (a name other than the three). The names hold no blank, so no word needs shell quoting.
+std::optional<std::vector<std::string>> DmojCommandLine(std::string_view format,
+                                                        const Names& names) {
+  std::string line;
+  for (std::size_t at = 0; at < format.size(); ++at) {
+    if (format[at] != '{') {
+      line += format[at];
+      continue;
+    }
+    const std::size_t end = format.find('}', at);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view key = format.substr(at + 1, end - at - 1);
+    if (key == "input_file") {
+      line += names.input;
+    } else if (key == "output_file") {
+      line += names.output;
+    } else if (key == "answer_file") {
+      line += names.answer;
+    } else {
+      return std::nullopt;
+    }
+    at = end;
+  }
+  std::vector<std::string> words;
+  std::istringstream split(line);
+  for (std::string word; split >> word;) words.push_back(word);
+  return words;
+}
+
+// The exception's type name that DMOJ takes from a C++ checker's standard error: the last line
+// "terminate called after throwing an instance of 'NAME'", NAME of letters, digits, '_' and ':'
+// and at most 40 characters, in a standard error of at most 2048 bytes.
+std::string DmojExceptionName(const std::string& err) {
+  constexpr std::string_view kPrefix = "terminate called after throwing an instance of '";
+  if (err.empty() || err.size() > 2048) return "";
+  std::string found;
+  std::istringstream lines(err);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    if (!line.starts_with(kPrefix) || !line.ends_with('\'')) continue;
+    const std::string name = line.substr(kPrefix.size(), line.size() - kPrefix.size() - 1);
+    const bool valid = !name.empty() && std::ranges::all_of(name, [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':';
+    });
+    if (valid) found = name;
+  }
+  return found.size() > 40 ? "" : found;
+}
+
 class Dmoj : public JudgingSystem {
  public:
   std::string name() const override { return "Dmoj"; }
@@ -410,21 +514,37 @@ class Dmoj : public JudgingSystem {
                   const Setting& setting) const override {
     const Names names = Placed(box, setting);
     Write(box, files, names);
-    const RunResult run = box.Run(CommandLine({names.input, names.output, names.answer}, setting));
-    Judgement judgement{run.exit_status, VerdictOf(run.exit_status), run.out, run.err};
-    if (!DecodeUtf8(run.out)) judgement.verdict += ": feedback is not UTF-8";
-    return judgement;
+    const std::optional<std::vector<std::string>> words = DmojCommandLine(kDmojArguments, names);
+    if (!words) return {std::nullopt, "internal error: KeyError", "", ""};
+    const RunResult run = box.Run(CommandLine(*words, setting));
+    if (!DecodeUtf8(run.out)) {
+      return {run.exit_status, "internal error: UnicodeDecodeError", "", run.out + run.err};
+    }
+    if (run.exit_status == 0 || run.exit_status == 1) {
+      return {run.exit_status, VerdictOf(run.exit_status), run.out, run.err};
+    }
+    std::string report =
+        run.exit_status ? "checker exited with nonzero code " + std::to_string(*run.exit_status)
+                        : "checker exited with signal " + std::to_string(run.signal.value_or(0));
+    if (const std::string exception = DmojExceptionName(run.err); !exception.empty()) {
+      report += " with feedback " + exception;
+    }
+    return {run.exit_status, VerdictOf(run.exit_status), report, run.out + run.err};
   }
 
+  // A checker failure's own text never shows: the report holds its exit status alone.
   Judgement Expected(const Decision& decision, const TestFiles&, const Setting&,
                      const Names&) const override {
     const int status = kStatuses.Of(decision);
-    return {status, VerdictOf(status), decision.line, ""};
+    if (status == 0 || status == 1) return {status, VerdictOf(status), decision.line, ""};
+    return {status, VerdictOf(status), "checker exited with nonzero code " + std::to_string(status),
+            decision.line};
   }
 
  protected:
   Names OrdinaryNames(const Sandbox& box) const override {
-    return {box.Path("input_file"), box.Path("output_file"), box.Path("judge_file"), ""};
+    return {box.Path("tmp_input_file"), box.Path("tmp_output_file"), box.Path("tmp_answer_file"),
+            ""};
   }
 
  private:
@@ -459,8 +579,9 @@ Names JudgingSystem::Placed(const Sandbox& box, const Setting& setting) const {
   const auto moved = [&](const std::string& name) {
     return name.empty() ? name : directory + "/" + Basename(name);
   };
+  const std::string separator = ordinary.feedback.ends_with('/') ? "/" : "";
   return {moved(ordinary.input), moved(ordinary.output), moved(ordinary.answer),
-          ordinary.feedback.empty() ? "" : moved(ordinary.feedback) + "/"};
+          ordinary.feedback.empty() ? "" : moved(ordinary.feedback) + separator};
 }
 
 void JudgingSystem::Write(const Sandbox& box, const TestFiles& files, const Names& names) const {
@@ -476,9 +597,13 @@ void JudgingSystem::Write(const Sandbox& box, const TestFiles& files, const Name
 
 const std::vector<std::shared_ptr<const JudgingSystem>>& JudgingSystems() {
   static const std::vector<std::shared_ptr<const JudgingSystem>> systems = {
-      std::make_shared<NativeJudge>(),   std::make_shared<IcpcJudge>(false),
-      std::make_shared<IcpcJudge>(true), std::make_shared<Cms>(std::nullopt),
-      std::make_shared<Cms>("batch"),    std::make_shared<Ejudge>(),
+      std::make_shared<NativeJudge>(),
+      std::make_shared<IcpcJudge>(IcpcCaller::kDomjudge),
+      std::make_shared<IcpcJudge>(IcpcCaller::kPiped),
+      std::make_shared<IcpcJudge>(IcpcCaller::kBapctools),
+      std::make_shared<Cms>(std::nullopt),
+      std::make_shared<Cms>("batch"),
+      std::make_shared<Ejudge>(),
       std::make_shared<Dmoj>(),
   };
   return systems;

@@ -1,5 +1,6 @@
 // The judging systems that run the protocol builds, emulated from their own documentation and
-// code, since none of them can be installed here. Each calls a checker exactly as the system does
+// code and from what their real tools showed where they were tried (BAPCtools, DMOJ's judge),
+// since a test cannot install them. Each calls a checker exactly as the system does
 // (argument order, working directory, standard input, feedback directory) and reads the outcome
 // exactly as the system's code reads it, down to the bytes it takes for the message.
 #pragma once
@@ -104,8 +105,8 @@ class JudgingSystem {
 };
 
 // A judging system of the library's native protocol, DOMjudge, another ICPC-format judge that
-// pipes the contestant's output, CMS (a batch task, and a task that adds the fourth argument),
-// ejudge (a problem with use_corr) and DMOJ.
+// pipes the contestant's output, BAPCtools, CMS (a batch task, and a task that adds the fourth
+// argument), ejudge (a problem with use_corr) and DMOJ.
 const std::vector<std::shared_ptr<const JudgingSystem>>& JudgingSystems();
 
 // The text with the location of every run-time error line ("Runtime error NNN at XXXX:XXXX.")

@@ -1,12 +1,60 @@
-# Run by ctest in script mode: does with the package what a judge does. The output validator is
-# built by its own build script, in a copy of its directory, with nothing on the search path but
-# a shell and the compiler (no CMake); then every test's answer and every valid and invalid
-# output is judged by its run script as the format calls it, the input validator checks every
-# input, and the accepted submission is compiled and judged on every test.
+# Run by ctest in script mode: does with the package what a judge does. The package's layout is
+# checked as BAPCtools checks it; the output validator is built by its own build script, in a
+# copy of its directory, with nothing on the search path but a shell and the compiler (no CMake);
+# then every test's answer is judged by its run script as BAPCtools checks an answer, and every
+# valid and invalid output as the format calls a validator; the input validator checks every
+# input, and each submission is compiled and judged on every test as its folder says.
 cmake_minimum_required(VERSION 3.20)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/path ${WORK_DIR}/judging)
+set(failures "")
+
+# The layout. BAPCtools builds a program given as a directory only when the directory is flat,
+# and reads statements in LaTeX alone, one for each language of the problem's name.
+file(GLOB validator_entries LIST_DIRECTORIES true ${PACKAGE}/output_validator/*)
+foreach(entry IN LISTS validator_entries)
+  if(IS_DIRECTORY ${entry})
+    set(failures "${failures}\n  output_validator/ holds a directory, which no judge builds: ${entry}")
+  endif()
+endforeach()
+file(STRINGS ${PACKAGE}/problem.yaml problem_yaml)
+set(in_name FALSE)
+set(languages "")
+foreach(line IN LISTS problem_yaml)
+  if(line MATCHES "^name:")
+    set(in_name TRUE)
+  elseif(in_name AND line MATCHES "^  ([a-z][a-z-]*):")
+    list(APPEND languages ${CMAKE_MATCH_1})
+  else()
+    set(in_name FALSE)
+  endif()
+endforeach()
+if(NOT languages)
+  set(failures "${failures}\n  problem.yaml names the problem in no language")
+endif()
+foreach(language IN LISTS languages)
+  if(NOT EXISTS ${PACKAGE}/statement/problem.${language}.tex)
+    set(failures "${failures}\n  no statement/problem.${language}.tex")
+  endif()
+endforeach()
+if(NOT problem_yaml MATCHES "(^|;)license: ")
+  set(failures "${failures}\n  problem.yaml has no license")
+endif()
+# Every non-empty text file ends with a line feed, as the format requires; a contestant's output
+# (*.out) is what it is.
+file(GLOB_RECURSE package_files ${PACKAGE}/*)
+foreach(file IN LISTS package_files)
+  file(SIZE ${file} size)
+  if(size EQUAL 0 OR file MATCHES "\\.out$")
+    continue()
+  endif()
+  math(EXPR last "${size} - 1")
+  file(READ ${file} end OFFSET ${last} HEX)
+  if(NOT end STREQUAL "0a")
+    set(failures "${failures}\n  ${file} does not end with a line feed")
+  endif()
+endforeach()
 
 # The search path of the judge: a POSIX shell, cc and c++, and the assembler and linker that
 # the compiler runs.
@@ -44,20 +92,41 @@ if(NOT EXISTS ${validator}/run OR IS_DIRECTORY ${validator}/run)
 endif()
 
 set(judged 0)
-set(failures "")
-# Judges `output` for the test `input` and `answer` in a fresh feedback directory, expecting the
-# exit status `expected` (42 accepted, 43 rejected).
-function(judge input answer output expected)
+# Runs the validator on `output` for the test `input` and `answer` in a fresh feedback
+# directory and sets `status` to its exit status. `caller` is FORMAT for the format's call (the
+# directory with a trailing separator, run from a directory of the judge's) or BAPCTOOLS for
+# BAPCtools' check of an answer file (the directory without one, as the working directory, and
+# the extra arguments it adds).
+function(validate caller input answer output)
   math(EXPR number "${judged} + 1")
   set(judged ${number} PARENT_SCOPE)
-  set(feedback ${WORK_DIR}/feedback/${number})
+  set(feedback ${WORK_DIR}/feedback/${number}.feedbackdir)
   file(MAKE_DIRECTORY ${feedback})
-  execute_process(COMMAND ${judge_environment} ${validator}/run ${input} ${answer} ${feedback}/
-                  INPUT_FILE ${output} WORKING_DIRECTORY ${WORK_DIR}/judging
+  if(caller STREQUAL "BAPCTOOLS")
+    set(call ${input} ${answer} ${feedback} case_sensitive space_change_sensitive)
+    set(directory ${feedback})
+  else()
+    set(call ${input} ${answer} ${feedback}/)
+    set(directory ${WORK_DIR}/judging)
+  endif()
+  execute_process(COMMAND ${judge_environment} ${validator}/run ${call}
+                  INPUT_FILE ${output} WORKING_DIRECTORY ${directory}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL expected)
+  set(message "")
+  if(EXISTS ${feedback}/judgemessage.txt)
     file(READ ${feedback}/judgemessage.txt message)
-    set(failures "${failures}\n  ${output}: exit ${status}, expected ${expected}: ${message}${out}"
+  endif()
+  set(status ${status} PARENT_SCOPE)
+  set(message "${message}${out}" PARENT_SCOPE)
+endfunction()
+
+# Judges `output` as `caller` calls the validator, expecting the exit status `expected` (42
+# accepted, 43 rejected).
+function(judge caller input answer output expected)
+  validate(${caller} ${input} ${answer} ${output})
+  set(judged ${judged} PARENT_SCOPE)
+  if(NOT status EQUAL expected)
+    set(failures "${failures}\n  ${output}: exit ${status}, expected ${expected}: ${message}"
         PARENT_SCOPE)
   endif()
 endfunction()
@@ -71,29 +140,52 @@ foreach(kind IN ITEMS tests valid_outputs invalid_outputs)
   endif()
 endforeach()
 
-# Every answer is an output that the validator accepts.
+# Every answer is an output that the validator accepts, and every valid and invalid output is
+# accepted and rejected.
 foreach(input IN LISTS tests)
   string(REGEX REPLACE "\\.in$" "" case ${input})
-  judge(${input} ${case}.ans ${case}.ans 42)
+  judge(BAPCTOOLS ${input} ${case}.ans ${case}.ans 42)
 endforeach()
 foreach(input IN LISTS valid_outputs)
   string(REGEX REPLACE "\\.in$" "" case ${input})
-  judge(${input} ${case}.ans ${case}.out 42)
+  judge(FORMAT ${input} ${case}.ans ${case}.out 42)
 endforeach()
 foreach(input IN LISTS invalid_outputs)
   string(REGEX REPLACE "\\.in$" "" case ${input})
-  judge(${input} ${case}.ans ${case}.out 43)
+  judge(FORMAT ${input} ${case}.ans ${case}.out 43)
 endforeach()
 
-# The accepted submission, compiled as a judge compiles it, on every test.
-compile(${PACKAGE}/submissions/accepted/walk.cpp ${WORK_DIR}/submission)
-foreach(input IN LISTS tests)
-  string(REGEX REPLACE "^.*/([^/]+)\\.in$" "\\1" name ${input})
-  string(REGEX REPLACE "\\.in$" ".ans" answer ${input})
-  set(output ${WORK_DIR}/judging/${name}.out)
-  must_succeed("the submission on ${input}" ${WORK_DIR}/submission INPUT_FILE ${input}
-               OUTPUT_FILE ${output})
-  judge(${input} ${answer} ${output} 42)
+# Each submission, compiled as a judge compiles it, on every test: one in accepted/ is accepted
+# on each; one in wrong_answer/ is rejected on one test at least and never fails otherwise.
+file(GLOB accepted ${PACKAGE}/submissions/accepted/*.cpp)
+file(GLOB wrong_answers ${PACKAGE}/submissions/wrong_answer/*.cpp)
+list(LENGTH wrong_answers wrong_answer_count)
+if(NOT accepted OR wrong_answer_count LESS 2)
+  set(failures "${failures}\n  the package wants an accepted submission and two wrong answers")
+endif()
+foreach(submission IN LISTS accepted wrong_answers)
+  get_filename_component(name ${submission} NAME_WE)
+  get_filename_component(folder ${submission} DIRECTORY)
+  get_filename_component(folder ${folder} NAME)
+  compile(${submission} ${WORK_DIR}/${folder}-${name})
+  set(rejected 0)
+  foreach(input IN LISTS tests)
+    string(REGEX REPLACE "^.*/([^/]+)\\.in$" "\\1" test ${input})
+    string(REGEX REPLACE "\\.in$" ".ans" answer ${input})
+    set(output ${WORK_DIR}/judging/${folder}-${name}-${test}.out)
+    must_succeed("${folder}/${name} on ${input}" ${WORK_DIR}/${folder}-${name} INPUT_FILE ${input}
+                 OUTPUT_FILE ${output})
+    validate(FORMAT ${input} ${answer} ${output})
+    if(status EQUAL 43)
+      math(EXPR rejected "${rejected} + 1")
+    endif()
+    if(NOT (status EQUAL 42 OR (status EQUAL 43 AND folder STREQUAL "wrong_answer")))
+      set(failures "${failures}\n  ${folder}/${name} on ${test}: exit ${status}: ${message}")
+    endif()
+  endforeach()
+  if(folder STREQUAL "wrong_answer" AND rejected EQUAL 0)
+    set(failures "${failures}\n  ${folder}/${name} is accepted on every test")
+  endif()
 endforeach()
 
 # The input validator: every input of the package is valid, and these layouts are not.
