@@ -1,5 +1,5 @@
 // DMOJ, for a checker run with the default exit-code scheme and argument order:
-//   checker input_file output_file judge_file
+//   checker {input_file} {output_file} {answer_file}
 // Exit 0 accepts, 1 is a wrong answer, any other status an internal error. Standard output is
 // the feedback shown with the verdict, so what the checker writes there itself goes to standard
 // error instead.

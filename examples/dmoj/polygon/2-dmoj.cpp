@@ -4702,7 +4702,7 @@ bool WithinTolerance(REAL found, REAL expected, REAL absolute, REAL relative) {
 #ifndef KALVRIN_INLINED_kalvrin_protocol_dmoj_cpp
 #define KALVRIN_INLINED_kalvrin_protocol_dmoj_cpp
 // DMOJ, for a checker run with the default exit-code scheme and argument order:
-//   checker input_file output_file judge_file
+//   checker {input_file} {output_file} {answer_file}
 // Exit 0 accepts, 1 is a wrong answer, any other status an internal error. Standard output is
 // the feedback shown with the verdict, so what the checker writes there itself goes to standard
 // error instead.
