@@ -8,17 +8,13 @@
 cmake_minimum_required(VERSION 3.20)
 
 file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR}/path ${WORK_DIR}/sandbox)
-foreach(tool IN ITEMS sh cc as ld)
-  find_program(found_${tool} ${tool} REQUIRED)
-  file(CREATE_LINK ${found_${tool}} ${WORK_DIR}/path/${tool} SYMBOLIC)
-endforeach()
-file(CREATE_LINK ${CXX_COMPILER} ${WORK_DIR}/path/c++ SYMBOLIC)
+file(MAKE_DIRECTORY ${WORK_DIR}/sandbox)
+include(${CMAKE_CURRENT_LIST_DIR}/judge_machine.cmake)
+judge_search_path(sh cc as ld)
 find_program(pdflatex pdflatex)
 if(pdflatex)
   file(CREATE_LINK ${pdflatex} ${WORK_DIR}/path/pdflatex SYMBOLIC)
 endif()
-set(judge_environment env -i PATH=${WORK_DIR}/path)
 set(failures "")
 
 # The build script, in a copy of the folder: it makes check/checker, static, and the statement,
@@ -80,9 +76,9 @@ function(judge input answer output expected outcome)
 endfunction()
 
 # Every answer scores 1.0, and a wrong submission of the ICPC package 0.0 on each test.
-execute_process(COMMAND ${judge_environment} c++ -std=c++20 -O2
-                ${ICPC_PACKAGE}/submissions/wrong_answer/overstated-area.cpp
-                -o ${WORK_DIR}/overstated COMMAND_ERROR_IS_FATAL ANY)
+must_succeed("compiling the wrong submission"
+  ${judge_environment} c++ -std=c++20 -O2
+  ${ICPC_PACKAGE}/submissions/wrong_answer/overstated-area.cpp -o ${WORK_DIR}/overstated)
 math(EXPR last "${n_input} - 1")
 foreach(i RANGE ${last})
   set(input ${task}/input/input${i}.txt)

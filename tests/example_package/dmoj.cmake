@@ -8,21 +8,10 @@
 cmake_minimum_required(VERSION 3.20)
 
 file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR}/path ${WORK_DIR}/tmp)
-file(CREATE_LINK ${CXX_COMPILER} ${WORK_DIR}/path/c++ SYMBOLIC)
-foreach(tool IN ITEMS as ld)
-  find_program(found_${tool} ${tool} REQUIRED)
-  file(CREATE_LINK ${found_${tool}} ${WORK_DIR}/path/${tool} SYMBOLIC)
-endforeach()
-set(judge_environment env -i PATH=${WORK_DIR}/path)
+file(MAKE_DIRECTORY ${WORK_DIR}/tmp)
+include(${CMAKE_CURRENT_LIST_DIR}/judge_machine.cmake)
+judge_search_path(as ld)
 set(failures "")
-
-function(must_succeed what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${status}):\n${out}")
-  endif()
-endfunction()
 
 # init.yml, as the folder writes it: one test case a line, and the checker's node.
 file(STRINGS ${PACKAGE}/init.yml init)

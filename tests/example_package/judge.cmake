@@ -7,7 +7,7 @@
 cmake_minimum_required(VERSION 3.20)
 
 file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR}/path ${WORK_DIR}/judging)
+file(MAKE_DIRECTORY ${WORK_DIR}/judging)
 set(failures "")
 
 # The layout. BAPCtools builds a program given as a directory only when the directory is flat,
@@ -58,19 +58,8 @@ endforeach()
 
 # The search path of the judge: a POSIX shell, cc and c++, and the assembler and linker that
 # the compiler runs.
-foreach(tool IN ITEMS sh cc as ld)
-  find_program(found_${tool} ${tool} REQUIRED)
-  file(CREATE_LINK ${found_${tool}} ${WORK_DIR}/path/${tool} SYMBOLIC)
-endforeach()
-file(CREATE_LINK ${CXX_COMPILER} ${WORK_DIR}/path/c++ SYMBOLIC)
-set(judge_environment env -i PATH=${WORK_DIR}/path)
-
-function(must_succeed what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${status}):\n${out}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/judge_machine.cmake)
+judge_search_path(sh cc as ld)
 
 function(compile source executable)
   must_succeed("compiling ${source}"
