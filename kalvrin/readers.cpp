@@ -23,6 +23,8 @@ constexpr TString kExpectedDecimal = "десятичное целое";
 // scans are compiled for the blanks, which every reader passes.
 [[gnu::always_inline]] inline std::string_view TakeWord(InStream& stream, const CharSet& before,
                                                         const CharSet& after) {
+  // A missing input or answer holds no token, like any exhausted stream.
+  if (stream.cur == EofChar) stream.QUIT(_PE, kUnexpectedEnd);
   stream.skip(before);
   if (stream.cur == EofChar) stream.QUIT(_PE, kUnexpectedEnd);
   if (after.contains(stream.cur)) return {};  // only where the two sets differ

@@ -2,23 +2,34 @@
 // that charges a failure to whoever wrote the file.
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/open.h"
+#include "kalvrin/platform/platform.h"
 #include "kalvrin/run_error.h"
 
 namespace kalvrin {
 namespace {
 
-// The role and the name are stored first, so that a missing output is reported with them.
-void Begin(InStream& stream, const TString& name, TMode mode, bool file_opened) {
+constexpr TString kMissingFile = " Отсутствует файл ";
+
+// The role and the name are stored first, so that a missing output is reported with them. A
+// missing input or answer is an empty stream, which fails only when it is looked at; a file that
+// the machine did not let the checker open or read fails the checker at once.
+void Begin(InStream& stream, const TString& name, TMode mode, SequentialFile::State state) {
   stream.name = name;
   stream.mode = mode;
-  if (!file_opened) {
-    if (mode == _Output) stream.QUIT(_PE, " Отсутствует файл " + name);
-    stream.cur = EofChar;
-  } else if (stream.f.AtEnd()) {
-    stream.cur = EofChar;
-  } else {
-    stream.cur = ' ';
-    stream.NextChar();
+  switch (state) {
+    case SequentialFile::State::kMissing:
+      if (mode == _Output) stream.QUIT(_PE, kMissingFile + name);
+      stream.cur = EofChar;
+      break;
+    case SequentialFile::State::kUnopenable:
+      ::QUIT(_Fail, " Невозможно открыть файл " + name + " (" +
+                        platform::ErrorText(stream.f.error()) + ")");
+    case SequentialFile::State::kReadable:
+    case SequentialFile::State::kReadFailed:
+      // Not the end of the data, so that NextChar makes the first byte current, or finds the end.
+      stream.cur = ' ';
+      stream.NextChar();
+      break;
   }
   stream.opened = true;
 }
@@ -45,6 +56,17 @@ void InStream::init(const TString& fname, TMode m) {
   fname.view().copy(path, fname.size());
   path[fname.size()] = '\0';
   kalvrin::OpenStream(*this, path, fname, m);
+}
+
+// Named alone, as the missing output is: the message is the checker's, not a reader's.
+void InStream::FailMissing() const {
+  ::QUIT(_Fail, kalvrin::kMissingFile + name);
+}
+
+char InStream::EndOfData() {
+  if (f.state() == kalvrin::SequentialFile::State::kReadFailed)
+    QUIT(_Fail, "Ошибка чтения " + name);
+  return EofChar;
 }
 
 void InStream::QUIT(TResult res, const TString& msg) {

@@ -21,6 +21,9 @@ void PrepareProcess(const void* stack_top);
 // as the exit status. `address` is the code address of the failing check.
 [[noreturn]] void RunError(std::uint8_t code, const void* address);
 
+// A system error number in words, for messages: "нет свободного дескриптора".
+TString ErrorText(int error);
+
 // --- command line ---
 
 int ParamCount();

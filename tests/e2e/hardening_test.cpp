@@ -23,17 +23,18 @@ class Hardening : public testing::Test {
   e2e::Sandbox box;
 };
 
-TEST_F(Hardening, AnUnreadableOutputReadsAsEmpty) {
+// A read that fails is the machine's fault, never the end of the contestant's output.
+TEST_F(Hardening, AnOutputWhoseReadFailsFailsTheChecker) {
   // /proc/self/mem opens, but reading it from its start fails.
   const e2e::RunResult result = box.Run({"in", "/proc/self/mem", "ans"});
-  EXPECT_EQ(result.exit_status, 3) << result;
-  EXPECT_EQ(result.err, "PE Неверный формат вывода  Неожиданный конец файла \n");
+  EXPECT_EQ(result.exit_status, 4) << result;
+  EXPECT_EQ(result.err, "Облом Ошибка чтения /proc/self/mem \n");
 }
 
-TEST_F(Hardening, AnUnreadableAnswerFailsTheCheckerNamingIt) {
+TEST_F(Hardening, AnAnswerWhoseReadFailsFailsTheCheckerNamingIt) {
   const e2e::RunResult result = box.Run({"in", "out", "/proc/self/mem"});
   EXPECT_EQ(result.exit_status, 4) << result;
-  EXPECT_EQ(result.err, "Облом  Неожиданный конец файла (/proc/self/mem) \n");
+  EXPECT_EQ(result.err, "Облом Ошибка чтения /proc/self/mem (/proc/self/mem) \n");
 }
 
 TEST_F(Hardening, AResultPathThatIsADirectoryFailsTheChecker) {
