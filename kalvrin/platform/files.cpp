@@ -2,6 +2,7 @@
 // result file.
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -174,6 +175,11 @@ int OpenFile(const char* path, int flags, mode_t mode) {
   const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
   ::close(descriptor);
   return moved;
+}
+
+bool RemoveRegularFile(const char* path) {
+  struct stat status {};
+  return ::lstat(path, &status) == 0 && S_ISREG(status.st_mode) && ::unlink(path) == 0;
 }
 
 void ResultFile::Create(const char* path) {

@@ -7,6 +7,14 @@ void WrongCommandLine(const TString& usage) {
   QUIT(_Fail, usage);
 }
 
+void KeepCheckerWritesApart(platform::CheckerWrites out, platform::CheckerWrites err) {
+  const int failure = platform::RouteCheckerWrites(out, err);
+  if (failure != 0) {
+    QUIT(_Fail, "Невозможно отделить вывод программы проверки от вердикта (" +
+                    platform::ErrorText(failure) + ")");
+  }
+}
+
 void OpenStreams(const char* input, const char* output, const char* answer) {
   inf.opened = ouf.opened = ans.opened = false;
   OpenStream(inf, input, _Input);

@@ -7,11 +7,17 @@
 
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/open.h"
+#include "kalvrin/platform/platform.h"
 
 namespace kalvrin::protocol {
 
 // A wrong number of arguments: a checker failure whose comment shows the right command line.
 [[noreturn]] void WrongCommandLine(const TString& usage);
+
+// Sends the checker's own writes to its standard output and error where `out` and `err` say,
+// away from the channels that carry the verdict. Where that cannot be done, the run ends at once
+// as a checker failure, reported on the judge's channels as they were given.
+void KeepCheckerWritesApart(platform::CheckerWrites out, platform::CheckerWrites err);
 
 // Opens inf, ouf and ans, in that order, on the files that the judging system named.
 void OpenStreams(const char* input, const char* output, const char* answer);

@@ -30,7 +30,7 @@ std::string JudgeMessagePath() {
 }
 
 bool AppendToJudgeMessage(const std::string& path, std::string_view line) {
-  return !path.empty() && platform::AppendToFile(path.c_str(), line);
+  return !path.empty() && platform::AppendLineToFile(path.c_str(), line);
 }
 
 // The message of a run whose feedback cannot be written goes to the only place left.

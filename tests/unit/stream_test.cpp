@@ -389,7 +389,8 @@ TEST_F(StreamVerdictDeathTest, AReadThatFailsAfterTheFirstDataFailsTheChecker) {
         std::_Exit(93);
       },
       testing::ExitedWithCode(4), "");
-  EXPECT_EQ(ResultFile(), Lines('4', TString("Облом").view(), TString("Ошибка чтения stdin").view()));
+  EXPECT_EQ(ResultFile(),
+            Lines('4', TString("Облом").view(), TString("Ошибка чтения stdin").view()));
 }
 
 // Only a judge can leave the standard input closed, or make it a directory.
