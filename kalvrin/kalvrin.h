@@ -357,6 +357,13 @@ extern TString ResultName;
 
 // Reports the verdict and ends the run; it never returns.
 [[noreturn]] void QUIT(TResult res, TString msg);
+// The same for a comment written as a literal, or in a char buffer, in UTF-8. The comment is
+// converted here rather than where it is written, so that a checker's many literal comments
+// take no room of its own frame: a report may have only the little stack that a limit leaves.
+template <std::size_t N>
+[[noreturn, gnu::noinline]] void QUIT(TResult res, const char (&utf8)[N]) {
+  QUIT(res, TString(utf8));
+}
 
 // Number syntax. `code` is 0 when the whole text is accepted; otherwise it is the position,
 // counted from 1, where the scan stopped, and the value is 0.

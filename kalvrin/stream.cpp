@@ -8,7 +8,25 @@
 namespace kalvrin {
 namespace {
 
-constexpr TString kMissingFile = " Отсутствует файл ";
+// The texts of the stream's failures, each joined in a function of its own, so that the pieces
+// are off the stack before the report runs: a report may have only the little stack that a
+// limit leaves.
+[[gnu::noinline]] TString MissingFile(const TString& name) {
+  return " Отсутствует файл " + name;
+}
+
+[[gnu::noinline]] TString Unopenable(const InStream& stream) {
+  return " Невозможно открыть файл " + stream.name + " (" + platform::ErrorText(stream.f.error()) +
+         ")";
+}
+
+[[gnu::noinline]] TString ReadFailure(const TString& name) {
+  return "Ошибка чтения " + name;
+}
+
+[[gnu::noinline]] TString WithFileName(const TString& msg, const TString& name) {
+  return msg + " (" + name + ")";
+}
 
 // The role and the name are stored first, so that a missing output is reported with them. A
 // missing input or answer is an empty stream, which fails only when it is looked at; a file that
@@ -18,12 +36,11 @@ void Begin(InStream& stream, const TString& name, TMode mode, SequentialFile::St
   stream.mode = mode;
   switch (state) {
     case SequentialFile::State::kMissing:
-      if (mode == _Output) stream.QUIT(_PE, kMissingFile + name);
+      if (mode == _Output) stream.QUIT(_PE, MissingFile(name));
       stream.cur = EofChar;
       break;
     case SequentialFile::State::kUnopenable:
-      ::QUIT(_Fail, " Невозможно открыть файл " + name + " (" +
-                        platform::ErrorText(stream.f.error()) + ")");
+      ::QUIT(_Fail, Unopenable(stream));
     case SequentialFile::State::kReadable:
     case SequentialFile::State::kReadFailed:
       // Not the end of the data, so that NextChar makes the first byte current, or finds the end.
@@ -60,17 +77,18 @@ void InStream::init(const TString& fname, TMode m) {
 
 // Named alone, as the missing output is: the message is the checker's, not a reader's.
 void InStream::FailMissing() const {
-  ::QUIT(_Fail, kalvrin::kMissingFile + name);
+  ::QUIT(_Fail, kalvrin::MissingFile(name));
 }
 
 char InStream::EndOfData() {
-  if (f.state() == kalvrin::SequentialFile::State::kReadFailed)
-    QUIT(_Fail, "Ошибка чтения " + name);
+  if (f.state() == kalvrin::SequentialFile::State::kReadFailed) {
+    QUIT(_Fail, kalvrin::ReadFailure(name));
+  }
   return EofChar;
 }
 
 void InStream::QUIT(TResult res, const TString& msg) {
-  if (mode != _Output) ::QUIT(_Fail, msg + " (" + name + ")");
+  if (mode != _Output) ::QUIT(_Fail, kalvrin::WithFileName(msg, name));
   if (res > _Dirt) kalvrin::RangeError(__builtin_return_address(0));
   ::QUIT(res, msg);
 }

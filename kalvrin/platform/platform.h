@@ -64,7 +64,8 @@ void PrepareConsole();
 // Sets the foreground colour, a number of the 16-colour PC palette.
 // What is written is held until the line ends, which sends the whole line at once.
 void SetColor(unsigned color);
-void Write(const TString& text);
+// Text in code page 866.
+void Write(std::string_view cp866_text);
 void WriteLineEnd();
 void Tone(unsigned frequency, unsigned milliseconds);
 // Sends what is held of a line that has not ended, before the run ends.
@@ -95,7 +96,8 @@ class ResultFile {
   int descriptor_ = -1;
   int status_ = 0;
   std::size_t used_ = 0;
-  char buffer_[1024] = {};
+  // Room for the three lines whole, at most 356 bytes, in one write.
+  char buffer_[512] = {};
 };
 
 }  // namespace kalvrin::platform

@@ -11,6 +11,9 @@
 
 namespace kalvrin::protocol {
 
+// The display name of a checker failure.
+inline constexpr TString kFailureName = "Облом";
+
 // A wrong number of arguments: a checker failure whose comment shows the right command line.
 [[noreturn]] void WrongCommandLine(const TString& usage);
 
@@ -23,12 +26,14 @@ void KeepCheckerWritesApart(platform::CheckerWrites out, platform::CheckerWrites
 void OpenStreams(const char* input, const char* output, const char* answer);
 
 // The verdict as it is reported: extra data after an accepted answer is a presentation error
-// with its own comment.
+// with its own comment. The texts are not copied: a report may run on the little stack that a
+// limit leaves.
 struct Outcome {
   TResult res;
-  TString name;
-  TString comment;
+  const TString& name;
+  const TString& comment;
 };
+// The outcome refers to `msg`, or to texts of the library's own.
 Outcome Settle(TResult res, const TString& msg);
 
 // Whether a judging system takes the character `c` in a message.

@@ -22,12 +22,23 @@ int result_file_error = 0;
 // older result that could not be rewritten, or a part of this one, must not pass for a verdict.
 bool result_file_removed = false;
 
+constexpr TString kResultFileFailure = "Невозможно создать файл результатов";
+
 // Writes to the console only when the verdict goes nowhere else.
-void scr(unsigned color, const TString& msg) {
+void scr(unsigned color, std::string_view msg) {
   if (!ResultName.empty()) return;
   platform::SetColor(color);
   platform::Write(msg);
   platform::SetColor(kCommentColor);
+}
+
+// scr of the comment framed by a space on each side, cut to 255 bytes as that join would be, and
+// written without being built.
+void ShowComment(const TString& comment) {
+  constexpr std::size_t kRoom = TString::kMaxLength - 1;  // after the first space
+  scr(kCommentColor, " ");
+  scr(kCommentColor, comment.view().substr(0, kRoom));
+  if (comment.size() < kRoom) scr(kCommentColor, " ");
 }
 
 unsigned ColorOf(TResult res) {
@@ -54,8 +65,8 @@ void WriteComment(platform::ResultFile& file, const TString& comment) {
 }
 
 // The three lines for the judging system; the system's error number when the file cannot be
-// created or written, else 0.
-int WriteResultFile(const Outcome& outcome) {
+// created or written, else 0. Its buffer is off the stack once it returns.
+[[gnu::noinline]] int WriteResultFile(const Outcome& outcome) {
   platform::ResultFile RESFILE;
   RESFILE.Create(result_path);
   if (const int status = RESFILE.TakeStatus(); status != 0) return status;
@@ -74,11 +85,29 @@ int WriteResultFile(const Outcome& outcome) {
 
 // After the console's line end, the reason for a result file that could not be written, for
 // whoever reads the standard error: the file itself cannot say it.
-void ExplainResultFileFailure() {
-  platform::Write("Невозможно создать файл результатов " + ResultName + " (" +
-                  platform::ErrorText(result_file_error) + ")" +
-                  (result_file_removed ? "; файл с этим именем удалён" : ""));
+[[gnu::noinline]] void ExplainResultFileFailure() {
+  static constexpr TString kRemoved = "; файл с этим именем удалён";
+  platform::Write(kResultFileFailure.view());
+  platform::Write(" ");
+  platform::Write(ResultName.view());
+  platform::Write(" (");
+  platform::Write(platform::ErrorText(result_file_error).view());
+  platform::Write(")");
+  if (result_file_removed) platform::Write(kRemoved.view());
   platform::WriteLineEnd();
+}
+
+// Writes the result file. The first failure reports the run anew as a checker failure; a
+// second one gives the file up.
+[[gnu::noinline]] void RecordResult(const Outcome& outcome) {
+  const int error = WriteResultFile(outcome);
+  if (error == 0) return;
+  if (result_file_error == 0) {
+    result_file_error = error;
+    QUIT(_Fail, kResultFileFailure);
+  }
+  // Given up: what stands under the name is no verdict of this run.
+  result_file_removed = platform::RemoveRegularFile(result_path);
 }
 
 }  // namespace
@@ -104,19 +133,9 @@ void Report(TResult res, const TString& msg) {
   const Outcome outcome = Settle(res, msg);
   if (res == _Fail) platform::Tone(100, 30);
   if (res == _WA) platform::SetColor(12);
-  scr(ColorOf(res), outcome.name);
-
-  if (!ResultName.empty()) {
-    const int error = WriteResultFile(outcome);
-    if (error != 0 && result_file_error == 0) {
-      result_file_error = error;
-      QUIT(_Fail, "Невозможно создать файл результатов");
-    }
-    // Given up: what stands under the name is no verdict of this run.
-    if (error != 0) result_file_removed = platform::RemoveRegularFile(result_path);
-  }
-
-  scr(kCommentColor, " " + outcome.comment + " ");
+  scr(ColorOf(res), outcome.name.view());
+  if (!ResultName.empty()) RecordResult(outcome);
+  ShowComment(outcome.comment);
   platform::WriteLineEnd();
   if (result_file_error != 0) ExplainResultFileFailure();
   if (res == _Fail) platform::Exit(4);
