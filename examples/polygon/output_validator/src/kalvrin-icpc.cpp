@@ -21,6 +21,7 @@
 #include "kalvrin/platform/channels.cpp"
 #include "kalvrin/platform/command_line.cpp"
 #include "kalvrin/platform/console.cpp"
+#include "kalvrin/platform/errors.cpp"
 #include "kalvrin/platform/files.cpp"
 #include "kalvrin/platform/routines.cpp"
 #include "kalvrin/platform/runtime.cpp"
