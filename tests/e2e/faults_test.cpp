@@ -394,6 +394,17 @@ INSTANTIATE_TEST_SUITE_P(EverySystem, Faults, testing::ValuesIn(AllRuns()),
 
 class EverySystem : public testing::TestWithParam<std::shared_ptr<const JudgingSystem>> {};
 
+}  // namespace
+
+// Names a system in test listings; found by argument-dependent lookup through the pointer's type.
+namespace e2e {
+void PrintTo(const std::shared_ptr<const JudgingSystem>& system, std::ostream* os) {
+  *os << system->name();
+}
+}  // namespace e2e
+
+namespace {
+
 INSTANTIATE_TEST_SUITE_P(Faults, EverySystem, testing::ValuesIn(e2e::JudgingSystems()),
                          [](const auto& info) { return info.param->name(); });
 
