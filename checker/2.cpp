@@ -38,9 +38,10 @@ int main() {
   sq = ans.ReadReal();
   sqq = ouf.ReadReal();
 
-  // A zero area is written alone.
+  // A zero area is written alone. Both zeros are measured alike: an area of eps itself is a zero
+  // whoever states it.
   if (fabs(sqq) <= eps) {
-    if (fabs(sq) < eps) QUIT(_OK, "ok!");
+    if (fabs(sq) <= eps) QUIT(_OK, "ok!");
     QUIT(_WA, "Should NOT be zero!");
   }
 
@@ -64,5 +65,9 @@ int main() {
   if (fabs(sqqq - sqq) > eps) QUIT(_WA, "Считать, блин, не умеешь!");
   if (fabs(sq - sqq) < eps) QUIT(_OK, "ok!");
   if (sq > sqq) QUIT(_WA, "There is a better solution!");
-  if (sq < sqq) QUIT(_Fail, "Attantion!!!");
+  // The stated area beats the jury's. Only the listed polygon itself can prove the jury wrong:
+  // the rounded sum and the tolerance may carry a stated area past the jury's where the polygon
+  // does not go, and a polygon whose own area is a zero beats nobody.
+  if (sqqq - sq >= eps && sqqq > eps) QUIT(_Fail, "Attantion!!!");
+  QUIT(_WA, "Считать, блин, не умеешь!");
 }

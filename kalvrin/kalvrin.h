@@ -158,15 +158,35 @@ class SequentialFile {
   // The longest run that TakeRun hands over.
   static constexpr std::size_t kMaxRun = TString::kMaxLength + 1;
 
-  // Opens the file `path` for reading; false when it cannot be opened or names a directory.
-  bool Open(const char* path);
-  // Reads the process's standard input; false when it is not open or is a directory.
-  bool OpenStandardInput();
+  // What became of the file, for whoever reads it to report.
+  enum class State : std::uint8_t {
+    kReadable,
+    // Not opened for what a contestant's program can cause: no such file or path, access
+    // denied, a directory.
+    kMissing,
+    // Not opened for the machine's own reasons: no free descriptor, no memory, a name too long
+    // for the system; or a standard input that is not open or not a file, which only a judge
+    // can cause.
+    kUnopenable,
+    // A read failed for the machine's own reasons, an I/O error and the like: the data did not
+    // end where the reading stopped.
+    kReadFailed,
+  };
+
+  // Opens the file `path` for reading.
+  State Open(const char* path);
+  // Reads the process's standard input.
+  State OpenStandardInput();
   // Harmless when the file is not open.
   void Close();
 
+  State state() const { return state_; }
+  // The system's error number of the failure that the state tells.
+  int error() const { return error_; }
+
   // The end test: looks at the next byte without consuming it, filling the buffer when it is
-  // empty. A failed read of the operating system counts as the end of the data.
+  // empty. A read that fails ends the data too, and leaves the state kReadFailed. A read that
+  // finds no data yet on a descriptor that does not wait waits for them.
   bool AtEnd() { return (next_ == filled_ && !Refill()) || buffer_[next_] == EofChar; }
   // The next byte; only after AtEnd() has said there is one.
   char Take() { return static_cast<char>(buffer_[next_++]); }
@@ -194,9 +214,9 @@ class SequentialFile {
   // Bytes after the data, so that a scan may read a whole word where the data end within it.
   static constexpr std::size_t kSlack = 8;
 
-  bool Attach(int descriptor);
-  // One read of at most `size` bytes into the buffer, going on after interruptions; what read()
-  // returned.
+  State Attach(int descriptor, State not_a_file);
+  // One read of at most `size` bytes into the buffer, going on after interruptions and waiting
+  // for data that have not come yet; what read() returned.
   std::ptrdiff_t Load(std::size_t size);
   bool Refill();
 
@@ -245,6 +265,8 @@ class SequentialFile {
 
   int descriptor_ = 0;
   bool open_ = false;
+  State state_ = State::kReadable;
+  int error_ = 0;
   // Set once a read has found the end or failed: the end, once seen, is the end, and a file is
   // not asked again.
   bool ended_ = false;
@@ -268,13 +290,24 @@ class InStream {
   bool opened = false;
 
   void init(const TString& fname, TMode m);
+  // NextChar, eof and skip on an input or answer whose file could not be opened end the run as a
+  // checker failure: a checker that asks whether its data are exhausted must not judge against
+  // nothing. A read that fails ends it too, wherever it happens: the data did not end there.
   void NextChar() {
-    if (cur != EofChar) cur = f.AtEnd() ? EofChar : f.Take();
+    if (cur != EofChar) {
+      cur = f.AtEnd() ? EndOfData() : f.Take();
+    } else if (Missing()) {
+      FailMissing();
+    }
   }
-  bool eof() const { return cur == EofChar; }
+  bool eof() const {
+    if (cur == EofChar && Missing()) FailMissing();
+    return cur == EofChar;
+  }
   // Consumes characters while `cur` is in `setof`. Between tokens a blank mostly stands alone,
   // and that one is consumed right here; a longer run is passed over by the file in bulk.
   void skip(const CharSet& setof) {
+    if (cur == EofChar && Missing()) FailMissing();
     while (setof.contains(cur) && cur != EofChar) {
       NextChar();
       if (setof.contains(cur) && cur != EofChar) f.SkipWhile(setof);
@@ -307,6 +340,14 @@ class InStream {
   // A token as ReadWord(Blanks, Blanks) reads it, of at most `max_length` bytes: a longer one is
   // refused as soon as its byte max_length + 1 is current, so memory stays within the limit.
   std::string ReadLongWord(std::size_t max_length);
+
+ private:
+  // Only an input or an answer can be missing: a missing output ends the run at once.
+  bool Missing() const { return f.state() == kalvrin::SequentialFile::State::kMissing; }
+  [[noreturn]] void FailMissing() const;
+  // The current character once the file has no more bytes to give: EofChar, unless its read
+  // failed, which ends the run.
+  [[gnu::cold]] char EndOfData();
 };
 
 extern InStream inf, ouf, ans;
@@ -316,6 +357,13 @@ extern TString ResultName;
 
 // Reports the verdict and ends the run; it never returns.
 [[noreturn]] void QUIT(TResult res, TString msg);
+// The same for a comment written as a literal, or in a char buffer, in UTF-8. The comment is
+// converted here rather than where it is written, so that a checker's many literal comments
+// take no room of its own frame: a report may have only the little stack that a limit leaves.
+template <std::size_t N>
+[[noreturn, gnu::noinline]] void QUIT(TResult res, const char (&utf8)[N]) {
+  QUIT(res, TString(utf8));
+}
 
 // Number syntax. `code` is 0 when the whole text is accepted; otherwise it is the position,
 // counted from 1, where the scan stopped, and the value is 0.

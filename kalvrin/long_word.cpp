@@ -10,7 +10,7 @@
 #include "kalvrin/readers.h"
 
 std::string InStream::ReadLongWord(std::size_t max_length) {
-  skip(Blanks);
+  if (cur != EofChar) skip(Blanks);
   if (cur == EofChar) QUIT(_PE, kalvrin::readers::kUnexpectedEnd);
   std::string token;
   // Piece by piece, each as long as the file hands over at once; a token longer than

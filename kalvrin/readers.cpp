@@ -23,6 +23,8 @@ constexpr TString kExpectedDecimal = "десятичное целое";
 // scans are compiled for the blanks, which every reader passes.
 [[gnu::always_inline]] inline std::string_view TakeWord(InStream& stream, const CharSet& before,
                                                         const CharSet& after) {
+  // A missing input or answer holds no token, like any exhausted stream.
+  if (stream.cur == EofChar) stream.QUIT(_PE, kUnexpectedEnd);
   stream.skip(before);
   if (stream.cur == EofChar) stream.QUIT(_PE, kUnexpectedEnd);
   if (after.contains(stream.cur)) return {};  // only where the two sets differ
@@ -37,9 +39,14 @@ std::string_view TakeToken(InStream& stream) {
 }
 
 // The refusal of a token that is not what the reader expects, in the form that every reader
-// uses: the token quoted, then what was expected.
+// uses: the token quoted, then what was expected. Joined in a function of its own, so that the
+// pieces are off the stack before the report runs.
+[[gnu::noinline]] TString Refusal(std::string_view token, const TString& expected) {
+  return " Вместо \"" + TString::FromBytes(token) + "\" ожидалось " + expected;
+}
+
 [[noreturn]] void RefuseToken(InStream& stream, std::string_view token, const TString& expected) {
-  stream.QUIT(_PE, " Вместо \"" + TString::FromBytes(token) + "\" ожидалось " + expected);
+  stream.QUIT(_PE, Refusal(token, expected));
 }
 
 std::int64_t DecimalOf(InStream& stream, std::string_view token) {

@@ -28,12 +28,16 @@ const char* UncaughtExceptionText() {
   }
 }
 
+// Joined in a function of its own, so that the pieces are off the stack before the report runs.
+[[gnu::noinline]] TString UncaughtException(const char* what) {
+  return "Необработанное исключение" +
+         (what == nullptr ? TString() : ": " + TString::FromUtf8(what));
+}
+
 }  // namespace
 
 void EndWithUncaughtException() {
-  const char* what = UncaughtExceptionText();
-  QUIT(_Fail, "Необработанное исключение" +
-                  (what == nullptr ? TString() : ": " + TString::FromUtf8(what)));
+  QUIT(_Fail, UncaughtException(UncaughtExceptionText()));
 }
 
 void CatchEndsWithoutVerdict() {

@@ -2,23 +2,51 @@
 // that charges a failure to whoever wrote the file.
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/open.h"
+#include "kalvrin/platform/platform.h"
 #include "kalvrin/run_error.h"
 
 namespace kalvrin {
 namespace {
 
-// The role and the name are stored first, so that a missing output is reported with them.
-void Begin(InStream& stream, const TString& name, TMode mode, bool file_opened) {
+// The texts of the stream's failures, each joined in a function of its own, so that the pieces
+// are off the stack before the report runs: a report may have only the little stack that a
+// limit leaves.
+[[gnu::noinline]] TString MissingFile(const TString& name) {
+  return " Отсутствует файл " + name;
+}
+
+[[gnu::noinline]] TString Unopenable(const InStream& stream) {
+  return " Невозможно открыть файл " + stream.name + " (" + platform::ErrorText(stream.f.error()) +
+         ")";
+}
+
+[[gnu::noinline]] TString ReadFailure(const TString& name) {
+  return "Ошибка чтения " + name;
+}
+
+[[gnu::noinline]] TString WithFileName(const TString& msg, const TString& name) {
+  return msg + " (" + name + ")";
+}
+
+// The role and the name are stored first, so that a missing output is reported with them. A
+// missing input or answer is an empty stream, which fails only when it is looked at; a file that
+// the machine did not let the checker open or read fails the checker at once.
+void Begin(InStream& stream, const TString& name, TMode mode, SequentialFile::State state) {
   stream.name = name;
   stream.mode = mode;
-  if (!file_opened) {
-    if (mode == _Output) stream.QUIT(_PE, " Отсутствует файл " + name);
-    stream.cur = EofChar;
-  } else if (stream.f.AtEnd()) {
-    stream.cur = EofChar;
-  } else {
-    stream.cur = ' ';
-    stream.NextChar();
+  switch (state) {
+    case SequentialFile::State::kMissing:
+      if (mode == _Output) stream.QUIT(_PE, MissingFile(name));
+      stream.cur = EofChar;
+      break;
+    case SequentialFile::State::kUnopenable:
+      ::QUIT(_Fail, Unopenable(stream));
+    case SequentialFile::State::kReadable:
+    case SequentialFile::State::kReadFailed:
+      // Not the end of the data, so that NextChar makes the first byte current, or finds the end.
+      stream.cur = ' ';
+      stream.NextChar();
+      break;
   }
   stream.opened = true;
 }
@@ -47,8 +75,20 @@ void InStream::init(const TString& fname, TMode m) {
   kalvrin::OpenStream(*this, path, fname, m);
 }
 
+// Named alone, as the missing output is: the message is the checker's, not a reader's.
+void InStream::FailMissing() const {
+  ::QUIT(_Fail, kalvrin::MissingFile(name));
+}
+
+char InStream::EndOfData() {
+  if (f.state() == kalvrin::SequentialFile::State::kReadFailed) {
+    QUIT(_Fail, kalvrin::ReadFailure(name));
+  }
+  return EofChar;
+}
+
 void InStream::QUIT(TResult res, const TString& msg) {
-  if (mode != _Output) ::QUIT(_Fail, msg + " (" + name + ")");
+  if (mode != _Output) ::QUIT(_Fail, kalvrin::WithFileName(msg, name));
   if (res > _Dirt) kalvrin::RangeError(__builtin_return_address(0));
   ::QUIT(res, msg);
 }

@@ -80,13 +80,13 @@ void SetColor(unsigned color) {
   pending.Append(sequence, std::strlen(sequence));
 }
 
-void Write(const TString& text) {
-  char utf8[TString::kMaxLength * cp866::kMaxUtf8Length];
-  std::size_t size = 0;
-  for (char c : text.view()) {
-    size += cp866::AppendUtf8(cp866::kGlyph[static_cast<unsigned char>(c)], utf8 + size);
+// Glyph by glyph into the pending line, which is static: a report may run on the little stack
+// that a limit leaves.
+void Write(std::string_view cp866_text) {
+  for (const char c : cp866_text) {
+    char utf8[cp866::kMaxUtf8Length];
+    pending.Append(utf8, cp866::AppendUtf8(cp866::kGlyph[static_cast<unsigned char>(c)], utf8));
   }
-  pending.Append(utf8, size);
 }
 
 void WriteLineEnd() {

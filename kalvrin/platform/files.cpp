@@ -1,6 +1,8 @@
 // Files by name: the three input files read sequentially through a fixed buffer, and the
 // result file.
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,29 +50,69 @@ const unsigned char* Scan(const unsigned char* from, const unsigned char* to, co
   return ScanBytes(from, to, set);
 }
 
-}  // namespace
-
-bool SequentialFile::Open(const char* path) {
-  const int descriptor = platform::OpenFile(path, O_RDONLY);
-  if (descriptor < 0) return false;
-  if (Attach(descriptor)) return true;
-  ::close(descriptor);
-  return false;
+// Whether a file that cannot be opened is one that a contestant's program can make so: its
+// output is then missing. Every other failure is the machine's.
+bool IsMissing(int error) {
+  switch (error) {
+    case ENOENT:   // no such file
+    case ENOTDIR:  // a part of the path that is no directory
+    case ELOOP:    // symbolic links in a loop
+    case EACCES:
+    case EPERM:
+    case ENXIO:  // a socket
+      return true;
+    default:
+      return false;
+  }
 }
 
-bool SequentialFile::OpenStandardInput() {
-  return Attach(STDIN_FILENO);
+// One read of at most `size` bytes, going on after interruptions; what read() returned. A
+// descriptor that does not wait, such as a pipe that a judge set so, has no data yet rather
+// than none at all: they are waited for.
+ssize_t ReadWaiting(int descriptor, unsigned char* into, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(descriptor, into, size);
+    if (got >= 0) return got;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+    pollfd ready{descriptor, POLLIN, 0};
+    if (::poll(&ready, 1, -1) < 0 && errno != EINTR) return -1;
+  }
+}
+
+}  // namespace
+
+SequentialFile::State SequentialFile::Open(const char* path) {
+  const int descriptor = platform::OpenFile(path, O_RDONLY);
+  if (descriptor < 0) {
+    error_ = errno;
+    state_ = IsMissing(error_) ? State::kMissing : State::kUnopenable;
+    return state_;
+  }
+  const State state = Attach(descriptor, State::kMissing);
+  if (!open_) ::close(descriptor);
+  return state;
+}
+
+// A standard input that is not open or not a file is the judge's doing, whatever it holds.
+SequentialFile::State SequentialFile::OpenStandardInput() {
+  return Attach(STDIN_FILENO, State::kUnopenable);
 }
 
 // The stream makes its first character current at once, so the first load is read here; it is
 // also the test of the descriptor. A directory opens like a file, and only its read tells it
-// apart, which spares a status query of every file.
-bool SequentialFile::Attach(int descriptor) {
+// apart, which spares a status query of every file: it is then `not_a_file`, and so is a
+// descriptor that is not open.
+SequentialFile::State SequentialFile::Attach(int descriptor, State not_a_file) {
   descriptor_ = descriptor;
   open_ = true;
   ended_ = false;
-  if (Load(kFirstLoad) < 0 && (errno == EISDIR || errno == EBADF)) open_ = false;
-  return open_;
+  state_ = State::kReadable;
+  if (Load(kFirstLoad) < 0 && (error_ == EISDIR || error_ == EBADF)) {
+    open_ = false;
+    state_ = not_a_file;
+  }
+  return state_;
 }
 
 void SequentialFile::Close() {
@@ -80,13 +122,14 @@ void SequentialFile::Close() {
 }
 
 std::ptrdiff_t SequentialFile::Load(std::size_t size) {
-  ssize_t got;
-  do {
-    got = ::read(descriptor_, buffer_ + kLoad, size);
-  } while (got < 0 && errno == EINTR);
+  const ssize_t got = ReadWaiting(descriptor_, buffer_ + kLoad, size);
   next_ = kLoad;
   filled_ = kLoad + (got > 0 ? static_cast<std::size_t>(got) : 0);
   ended_ = got <= 0;
+  if (got < 0) {
+    error_ = errno;
+    state_ = State::kReadFailed;
+  }
   return got;
 }
 
@@ -132,6 +175,11 @@ int OpenFile(const char* path, int flags, mode_t mode) {
   const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
   ::close(descriptor);
   return moved;
+}
+
+bool RemoveRegularFile(const char* path) {
+  struct stat status {};
+  return ::lstat(path, &status) == 0 && S_ISREG(status.st_mode) && ::unlink(path) == 0;
 }
 
 void ResultFile::Create(const char* path) {

@@ -21,6 +21,9 @@ void PrepareProcess(const void* stack_top);
 // as the exit status. `address` is the code address of the failing check.
 [[noreturn]] void RunError(std::uint8_t code, const void* address);
 
+// A system error number in words, for messages: "нет свободного дескриптора".
+TString ErrorText(int error);
+
 // --- command line ---
 
 int ParamCount();
@@ -39,15 +42,19 @@ enum class CheckerWrites {
 };
 // Keeps the process's standard output and error, as the judging system gave them, for the
 // library's own writes, and sends what the checker writes to its descriptors 1 and 2 elsewhere.
-void RouteCheckerWrites(CheckerWrites out, CheckerWrites err);
+// 0 when done; otherwise the system's error number, for want of a free descriptor or of an open
+// channel, and the judge's descriptors are left as they were: what the checker writes would
+// reach them.
+int RouteCheckerWrites(CheckerWrites out, CheckerWrites err);
 // Writes what the checker's own buffered streams still hold, before the verdict follows it.
 void FlushCheckerWrites();
-// The library's writes to the judging system's standard output and error; a channel that
-// cannot be written loses the text, not the run.
-void WriteStandardOutput(std::string_view bytes);
-void WriteStandardError(std::string_view bytes);
-// Appends `bytes` to the file `path`, creating it when it does not exist; false when that fails.
-bool AppendToFile(const char* path, std::string_view bytes);
+// The library's writes to the judging system's standard output and error; false when the
+// channel refuses them. The run goes on: what to make of it is the protocol's.
+bool WriteStandardOutput(std::string_view bytes);
+bool WriteStandardError(std::string_view bytes);
+// Appends `bytes` to the file `path`, creating it when it does not exist, on a line of their
+// own: after a line feed where the file's last line lacks one. False when that fails.
+bool AppendLineToFile(const char* path, std::string_view bytes);
 
 // --- console (the screen, never the standard output) ---
 
@@ -57,13 +64,18 @@ void PrepareConsole();
 // Sets the foreground colour, a number of the 16-colour PC palette.
 // What is written is held until the line ends, which sends the whole line at once.
 void SetColor(unsigned color);
-void Write(const TString& text);
+// Text in code page 866.
+void Write(std::string_view cp866_text);
 void WriteLineEnd();
 void Tone(unsigned frequency, unsigned milliseconds);
 // Sends what is held of a line that has not ended, before the run ends.
 void FlushConsole();
 
 // --- the result file ---
+
+// Removes `path` when it is a regular file, never a device, a directory or what a symbolic
+// link names; whether it was removed.
+bool RemoveRegularFile(const char* path);
 
 // A text file created for writing. Like every file operation of the library, its operations
 // record their outcome in a status that the caller reads afterwards; after a failure the
@@ -84,7 +96,8 @@ class ResultFile {
   int descriptor_ = -1;
   int status_ = 0;
   std::size_t used_ = 0;
-  char buffer_[1024] = {};
+  // Room for the three lines whole, at most 356 bytes, in one write.
+  char buffer_[512] = {};
 };
 
 }  // namespace kalvrin::platform

@@ -123,8 +123,10 @@ void PrepareSignals(const void* top) {
   Handle(SIGINT, OnKeyboardBreak, nullptr);
   Handle(SIGFPE, OnFloatingPointTrap, nullptr);
   Handle(SIGSEGV, OnSegmentationFault, &program_fault_action);
-  // A judging system that stops reading the console must not end the run before its verdict.
+  // A judging system that stops reading the console must not end the run before its verdict,
+  // and a file-size limit makes a write fail like any other rather than end the run unreported.
   ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);
 }
 
 void PrepareProcess(const void* top) {

@@ -2,8 +2,8 @@
 //   checker input correct_output contestant_output [batch|outputonly]
 // The first line of standard output is the score (1.0 accepts, 0.0 rejects), the first line of
 // standard error the message shown to the contestant; any other exit status than 0 fails the
-// evaluation, which is what a checker failure must do. Both channels belong to the verdict, so
-// whatever the checker writes to them itself is discarded.
+// evaluation, which is what a checker failure must do, and a score that cannot be written. Both
+// channels belong to the verdict, so whatever the checker writes to them itself is discarded.
 #include "kalvrin/platform/platform.h"
 #include "kalvrin/protocol/common.h"
 #include "kalvrin/protocol/protocol.h"
@@ -20,8 +20,7 @@ bool AcceptedByCms(char32_t c) {
 }  // namespace
 
 void StartUp() {
-  platform::RouteCheckerWrites(platform::CheckerWrites::kDiscarded,
-                               platform::CheckerWrites::kDiscarded);
+  KeepCheckerWritesApart(platform::CheckerWrites::kDiscarded, platform::CheckerWrites::kDiscarded);
   const int count = platform::ParamCount();
   if (count != 3 && count != 4) {
     WrongCommandLine(
@@ -33,9 +32,16 @@ void StartUp() {
 
 void Report(TResult res, const TString& msg) {
   const Outcome outcome = Settle(res, msg);
-  if (outcome.res != _Fail) platform::WriteStandardOutput(outcome.res == _OK ? "1.0\n" : "0.0\n");
+  const bool scored =
+      outcome.res != _Fail && platform::WriteStandardOutput(outcome.res == _OK ? "1.0\n" : "0.0\n");
+  if (outcome.res != _Fail && !scored) {
+    // A score that cannot be written is no score: the evaluation fails rather than read a
+    // missing one, and the message says why before the verdict's own line.
+    static constexpr TString kNoScore = "Невозможно записать оценку на стандартный вывод";
+    platform::WriteStandardError(MessageLine({_Fail, kFailureName, kNoScore}, AcceptedByCms));
+  }
   platform::WriteStandardError(MessageLine(outcome, AcceptedByCms));
-  platform::Exit(outcome.res == _Fail ? 1 : 0);
+  platform::Exit(scored ? 0 : 1);
 }
 
 }  // namespace kalvrin::protocol

@@ -7,6 +7,20 @@ void WrongCommandLine(const TString& usage) {
   QUIT(_Fail, usage);
 }
 
+namespace {
+
+[[gnu::noinline]] TString WritesNotKeptApart(int failure) {
+  return "Невозможно отделить вывод программы проверки от вердикта (" +
+         platform::ErrorText(failure) + ")";
+}
+
+}  // namespace
+
+void KeepCheckerWritesApart(platform::CheckerWrites out, platform::CheckerWrites err) {
+  const int failure = platform::RouteCheckerWrites(out, err);
+  if (failure != 0) QUIT(_Fail, WritesNotKeptApart(failure));
+}
+
 void OpenStreams(const char* input, const char* output, const char* answer) {
   inf.opened = ouf.opened = ans.opened = false;
   OpenStream(inf, input, _Input);
@@ -15,20 +29,25 @@ void OpenStreams(const char* input, const char* output, const char* answer) {
 }
 
 Outcome Settle(TResult res, const TString& msg) {
+  static constexpr TString kAccepted = "ok";
+  static constexpr TString kPartlyCorrect = "PC Частично-верный ответ";
+  static constexpr TString kWrongAnswer = "WA Неверный ответ";
+  static constexpr TString kPresentationError = "PE Неверный формат вывода";
+  static constexpr TString kExtraData = "Лишняя информация в выходном файле";
   switch (res) {
     case _OK:
-      return {res, "ok", msg};
+      return {res, kAccepted, msg};
     case _PC:
-      return {res, "PC Частично-верный ответ", msg};
+      return {res, kPartlyCorrect, msg};
     case _WA:
-      return {res, "WA Неверный ответ", msg};
+      return {res, kWrongAnswer, msg};
     case _PE:
-      return {res, "PE Неверный формат вывода", msg};
+      return {res, kPresentationError, msg};
     case _Dirt:
-      return {_PE, "PE Неверный формат вывода", "Лишняя информация в выходном файле"};
+      return {_PE, kPresentationError, kExtraData};
     case _Fail:
     default:
-      return {_Fail, "Облом", msg};
+      return {_Fail, kFailureName, msg};
   }
 }
 

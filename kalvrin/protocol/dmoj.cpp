@@ -15,8 +15,7 @@ constexpr std::uint8_t kExitStatus[] = {/*_OK*/ 0, /*_PC*/ 1, /*_WA*/ 1, /*_PE*/
 }  // namespace
 
 void StartUp() {
-  platform::RouteCheckerWrites(platform::CheckerWrites::kToStandardError,
-                               platform::CheckerWrites::kKept);
+  KeepCheckerWritesApart(platform::CheckerWrites::kToStandardError, platform::CheckerWrites::kKept);
   if (platform::ParamCount() != 3) {
     WrongCommandLine(
         "Программа должна запускаться с параметрами: <INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE>");

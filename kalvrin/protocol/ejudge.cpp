@@ -15,8 +15,7 @@ constexpr std::uint8_t kExitStatus[] = {/*_OK*/ 0, /*_PC*/ 5, /*_WA*/ 5, /*_PE*/
 }  // namespace
 
 void StartUp() {
-  platform::RouteCheckerWrites(platform::CheckerWrites::kDiscarded,
-                               platform::CheckerWrites::kDiscarded);
+  KeepCheckerWritesApart(platform::CheckerWrites::kDiscarded, platform::CheckerWrites::kDiscarded);
   if (platform::ParamCount() < 3) {
     WrongCommandLine(
         "Программа должна запускаться с параметрами: "

@@ -30,13 +30,16 @@ std::string JudgeMessagePath() {
 }
 
 bool AppendToJudgeMessage(const std::string& path, std::string_view line) {
-  return !path.empty() && platform::AppendToFile(path.c_str(), line);
+  return !path.empty() && platform::AppendLineToFile(path.c_str(), line);
+}
+
+[[gnu::noinline]] TString NotAppended(const std::string& path) {
+  return "Невозможно дописать файл " + TString::FromBytes(path);
 }
 
 // The message of a run whose feedback cannot be written goes to the only place left.
 [[noreturn]] void ReportOnStandardError(const std::string& path, const Outcome& outcome) {
-  platform::WriteStandardError(
-      MessageLine({_Fail, "Облом", "Невозможно дописать файл " + TString::FromBytes(path)}));
+  platform::WriteStandardError(MessageLine({_Fail, kFailureName, NotAppended(path)}));
   platform::WriteStandardError(MessageLine(outcome));
   platform::Exit(kExitStatus[_Fail]);
 }

@@ -14,16 +14,31 @@ constexpr unsigned kCommentColor = 7;
 // The whole name of the result file; ResultName may hold it cut.
 const char* result_path = "";
 
-// A failure to write the result file is reported once more, as a failure of the checker; if
-// that attempt fails too, the file is given up rather than tried for ever.
-bool reporting_result_file_failure = false;
+// The system's error number of the first attempt at the result file, once it has failed. The
+// run is then reported once more, as a failure of the checker; if that attempt fails too, the
+// file is given up rather than tried for ever.
+int result_file_error = 0;
+// Whether the file under the result file's name was removed once the file was given up: an
+// older result that could not be rewritten, or a part of this one, must not pass for a verdict.
+bool result_file_removed = false;
+
+constexpr TString kResultFileFailure = "Невозможно создать файл результатов";
 
 // Writes to the console only when the verdict goes nowhere else.
-void scr(unsigned color, const TString& msg) {
+void scr(unsigned color, std::string_view msg) {
   if (!ResultName.empty()) return;
   platform::SetColor(color);
   platform::Write(msg);
   platform::SetColor(kCommentColor);
+}
+
+// scr of the comment framed by a space on each side, cut to 255 bytes as that join would be, and
+// written without being built.
+void ShowComment(const TString& comment) {
+  constexpr std::size_t kRoom = TString::kMaxLength - 1;  // after the first space
+  scr(kCommentColor, " ");
+  scr(kCommentColor, comment.view().substr(0, kRoom));
+  if (comment.size() < kRoom) scr(kCommentColor, " ");
 }
 
 unsigned ColorOf(TResult res) {
@@ -39,11 +54,22 @@ unsigned ColorOf(TResult res) {
   }
 }
 
-// The three lines for the judging system; false when the file cannot be created or closed.
-bool WriteResultFile(const Outcome& outcome) {
+// The comment on the third line, each control byte as "?": a line end in a file's name, or a
+// contestant's escape byte, would otherwise add a line that the judging system may read.
+void WriteComment(platform::ResultFile& file, const TString& comment) {
+  for (const char c : comment.view()) {
+    const auto byte = static_cast<unsigned char>(c);
+    const char shown = byte < 32 || byte == 127 ? '?' : c;
+    file.Write({&shown, 1});
+  }
+}
+
+// The three lines for the judging system; the system's error number when the file cannot be
+// created or written, else 0. Its buffer is off the stack once it returns.
+[[gnu::noinline]] int WriteResultFile(const Outcome& outcome) {
   platform::ResultFile RESFILE;
   RESFILE.Create(result_path);
-  if (RESFILE.TakeStatus() != 0) return false;
+  if (const int status = RESFILE.TakeStatus(); status != 0) return status;
   RESFILE.Write(".Kalvrin Result Number = ");
   RESFILE.WriteDecimal(outcome.res);
   RESFILE.WriteLineEnd();
@@ -51,10 +77,37 @@ bool WriteResultFile(const Outcome& outcome) {
   RESFILE.Write(outcome.name.view());
   RESFILE.WriteLineEnd();
   RESFILE.Write(".Check Comments = ");
-  RESFILE.Write(outcome.comment.view());
+  WriteComment(RESFILE, outcome.comment);
   RESFILE.WriteLineEnd();
   RESFILE.Close();
-  return RESFILE.TakeStatus() == 0;
+  return RESFILE.TakeStatus();
+}
+
+// After the console's line end, the reason for a result file that could not be written, for
+// whoever reads the standard error: the file itself cannot say it.
+[[gnu::noinline]] void ExplainResultFileFailure() {
+  static constexpr TString kRemoved = "; файл с этим именем удалён";
+  platform::Write(kResultFileFailure.view());
+  platform::Write(" ");
+  platform::Write(ResultName.view());
+  platform::Write(" (");
+  platform::Write(platform::ErrorText(result_file_error).view());
+  platform::Write(")");
+  if (result_file_removed) platform::Write(kRemoved.view());
+  platform::WriteLineEnd();
+}
+
+// Writes the result file. The first failure reports the run anew as a checker failure; a
+// second one gives the file up.
+[[gnu::noinline]] void RecordResult(const Outcome& outcome) {
+  const int error = WriteResultFile(outcome);
+  if (error == 0) return;
+  if (result_file_error == 0) {
+    result_file_error = error;
+    QUIT(_Fail, kResultFileFailure);
+  }
+  // Given up: what stands under the name is no verdict of this run.
+  result_file_removed = platform::RemoveRegularFile(result_path);
 }
 
 }  // namespace
@@ -80,15 +133,11 @@ void Report(TResult res, const TString& msg) {
   const Outcome outcome = Settle(res, msg);
   if (res == _Fail) platform::Tone(100, 30);
   if (res == _WA) platform::SetColor(12);
-  scr(ColorOf(res), outcome.name);
-
-  if (!ResultName.empty() && !WriteResultFile(outcome) && !reporting_result_file_failure) {
-    reporting_result_file_failure = true;
-    QUIT(_Fail, "Невозможно создать файл результатов");
-  }
-
-  scr(kCommentColor, " " + outcome.comment + " ");
+  scr(ColorOf(res), outcome.name.view());
+  if (!ResultName.empty()) RecordResult(outcome);
+  ShowComment(outcome.comment);
   platform::WriteLineEnd();
+  if (result_file_error != 0) ExplainResultFileFailure();
   if (res == _Fail) platform::Exit(4);
 
   // The input files are closed by the end of the process itself.

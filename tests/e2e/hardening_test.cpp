@@ -23,25 +23,30 @@ class Hardening : public testing::Test {
   e2e::Sandbox box;
 };
 
-TEST_F(Hardening, AnUnreadableOutputReadsAsEmpty) {
+// A read that fails is the machine's fault, never the end of the contestant's output.
+TEST_F(Hardening, AnOutputWhoseReadFailsFailsTheChecker) {
   // /proc/self/mem opens, but reading it from its start fails.
   const e2e::RunResult result = box.Run({"in", "/proc/self/mem", "ans"});
-  EXPECT_EQ(result.exit_status, 3) << result;
-  EXPECT_EQ(result.err, "PE Неверный формат вывода  Неожиданный конец файла \n");
+  EXPECT_EQ(result.exit_status, 4) << result;
+  EXPECT_EQ(result.err, "Облом Ошибка чтения /proc/self/mem \n");
 }
 
-TEST_F(Hardening, AnUnreadableAnswerFailsTheCheckerNamingIt) {
+TEST_F(Hardening, AnAnswerWhoseReadFailsFailsTheCheckerNamingIt) {
   const e2e::RunResult result = box.Run({"in", "out", "/proc/self/mem"});
   EXPECT_EQ(result.exit_status, 4) << result;
-  EXPECT_EQ(result.err, "Облом  Неожиданный конец файла (/proc/self/mem) \n");
+  EXPECT_EQ(result.err, "Облом Ошибка чтения /proc/self/mem (/proc/self/mem) \n");
 }
 
-TEST_F(Hardening, AResultPathThatIsADirectoryFailsTheChecker) {
-  box.MakeDirectory("res");
-  const e2e::RunResult result = box.Run({"in", "out", "ans", "res"});
-  EXPECT_EQ(result.exit_status, 4) << result;
-  EXPECT_EQ(result.err, "\n");
-  EXPECT_EQ(result.out, "");
+// A line end in a name quoted in the comment cannot add a line to the result file, such as one
+// that claims an accepted verdict.
+TEST_F(Hardening, ANameWithALineEndLeavesTheResultFileItsThreeLines) {
+  const std::string name = "gone\r\n.Kalvrin Result Number = 0";
+  const e2e::RunResult result = box.Run({"in", name, "ans", "res"});
+  EXPECT_EQ(result.exit_status, 0) << result;
+  EXPECT_EQ(box.Read("res"), ToCp866(".Kalvrin Result Number = 3\r\n"
+                                     ".Result name (optional) = PE Неверный формат вывода\r\n"
+                                     ".Check Comments =  Отсутствует файл gone??.Kalvrin Result "
+                                     "Number = 0\r\n"));
 }
 
 // Names are opened whole, whatever their length, and shown up to the 255 bytes of a message.

@@ -1,8 +1,10 @@
 #include "tests/e2e/harness.h"
 
 #include <fcntl.h>
+#include <linux/securebits.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +21,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "kalvrin/cp866.h"
 
@@ -85,6 +88,16 @@ struct ChildInput {
   bool closed = false;  // no standard input at all
 };
 
+// A terminal whose other side has written `bytes` and closed: the master's reads give the bytes,
+// then fail with EIO, as a device whose read fails midway does. The bytes must fit the
+// terminal's buffer, since nothing reads them before the child starts.
+int TerminalThatHasHungUp(const std::string& bytes) {
+  const Channel terminal = MakeTerminal();
+  if (::write(terminal.child, bytes.data(), bytes.size()) != std::ssize(bytes)) Fail("write pty");
+  ::close(terminal.child);
+  return terminal.parent;
+}
+
 ChildInput OpenInput(const Sandbox& box, const RunOptions& options, int& pipe_writer) {
   switch (options.input) {
     case RunOptions::Input::kNothing:
@@ -102,9 +115,12 @@ ChildInput OpenInput(const Sandbox& box, const RunOptions& options, int& pipe_wr
       if (::pipe2(ends, O_CLOEXEC) != 0 || ::fcntl(ends[1], F_SETFL, O_NONBLOCK) != 0) {
         Fail("pipe2");
       }
+      if (options.pipe_not_waiting && ::fcntl(ends[0], F_SETFL, O_NONBLOCK) != 0) Fail("fcntl");
       pipe_writer = ends[1];
       return {ends[0], false};
     }
+    case RunOptions::Input::kTerminal:
+      return {TerminalThatHasHungUp(options.input_source), false};
   }
   return {};
 }
@@ -115,14 +131,35 @@ bool SetUpInput(const ChildInput& input) {
   return source >= 0 && ::dup2(source, 0) == 0;
 }
 
+// A regular file of the sandbox for one of the child's output streams, read back afterwards.
+Channel MakeFile(const std::string& path) {
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (file < 0) Fail("open " + path);
+  return {-1, file};
+}
+
 // What the child is given besides its arguments, made before the fork.
 struct ChildSetting {
   std::string directory;
   ChildInput input;
   const Channel& out;
   const Channel& err;
-  std::optional<std::size_t> stack_limit;
+  const RunOptions& options;
 };
+
+bool Limit(int resource, const std::optional<std::size_t>& value) {
+  if (!value) return true;
+  const rlimit limit{*value, *value};
+  return ::setrlimit(resource, &limit) == 0;
+}
+
+// Root keeps its user id but gains no capability at the exec: the checker then meets file
+// permissions as their owner does.
+bool DropPermissionOverride() {
+  if (::geteuid() != 0) return true;
+  return ::prctl(PR_SET_SECUREBITS, SECBIT_NOROOT, 0, 0, 0) == 0 &&
+         ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) == 0;
+}
 
 [[noreturn]] void BecomeChild(const ChildSetting& setting, char** argv, char** envp) {
   sigset_t none;
@@ -134,46 +171,94 @@ struct ChildSetting {
       ::dup2(setting.out.child, 1) < 0 || ::dup2(setting.err.child, 2) < 0) {
     ::_exit(127);
   }
-  if (setting.stack_limit) {
-    const rlimit limit{*setting.stack_limit, *setting.stack_limit};
-    if (::setrlimit(RLIMIT_STACK, &limit) != 0) ::_exit(127);
+  const RunOptions& options = setting.options;
+  if (!Limit(RLIMIT_STACK, options.stack_limit) ||
+      !Limit(RLIMIT_NOFILE, options.descriptor_limit) ||
+      !Limit(RLIMIT_FSIZE, options.file_size_limit) ||
+      (options.without_permission_override && !DropPermissionOverride())) {
+    ::_exit(127);
   }
   ::execve(argv[0], argv, envp);
   ::_exit(127);
 }
 
-// Writes as much of what is left of `bytes` as the pipe takes; closes the pipe when all is
-// written or the child has closed its end.
-void Feed(int& writer, std::string_view& bytes) {
-  const ssize_t written = ::write(writer, bytes.data(), bytes.size());
-  if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
-  if (bytes.empty() || (written < 0 && errno != EAGAIN && errno != EINTR)) {
-    ::close(writer);
-    writer = -1;
+// The child's standard input as the test writes it: its bytes, in pieces with pauses between.
+class InputFeed {
+ public:
+  InputFeed(int writer, const RunOptions& options) : writer_(writer), pause_(options.piece_pause) {
+    if (!options.input_pieces.empty()) {
+      for (const std::string& piece : options.input_pieces) pieces_.emplace_back(piece);
+    } else if (!options.input_source.empty()) {
+      pieces_.emplace_back(options.input_source);
+    }
+    if (pieces_.empty()) Close();
   }
+
+  // The descriptor to wait on for room in the pipe: none while a pause lasts or once closed.
+  int Ready(Clock::time_point now) const { return now >= resume_ ? writer_ : -1; }
+  // When the pause ends; the far future when there is none.
+  Clock::time_point Resume() const { return writer_ >= 0 ? resume_ : Clock::time_point::max(); }
+
+  // Writes as much of the current piece as the pipe takes; closes the pipe when all is written
+  // or the child has closed its end.
+  void Feed(Clock::time_point now) {
+    std::string_view& piece = pieces_[next_];
+    const ssize_t written = ::write(writer_, piece.data(), piece.size());
+    if (written > 0) piece.remove_prefix(static_cast<std::size_t>(written));
+    if (written < 0 && errno != EAGAIN && errno != EINTR) return Close();
+    if (!piece.empty()) return;
+    if (++next_ == pieces_.size()) return Close();
+    resume_ = now + pause_;
+  }
+
+  void Close() {
+    if (writer_ >= 0) ::close(writer_);
+    writer_ = -1;
+  }
+
+ private:
+  int writer_;
+  std::chrono::milliseconds pause_;
+  std::vector<std::string_view> pieces_;
+  std::size_t next_ = 0;
+  Clock::time_point resume_{};
+};
+
+bool Reaped(pid_t child, RunResult& result, bool wait) {
+  int status = 0;
+  pid_t got;
+  while ((got = ::waitpid(child, &status, wait ? 0 : WNOHANG)) < 0) {
+    if (errno != EINTR) Fail("waitpid");
+  }
+  if (got == 0) return false;
+  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  return true;
 }
 
 // Reads both streams until the child has closed them, feeding its standard input, sending the
-// signal and enforcing the time limit on the way.
-void Collect(pid_t child, int out, int err, int input_writer, const RunOptions& options,
-             RunResult& result) {
+// signal and enforcing the time limit on the way; then reaps the child. Where no stream is a
+// pipe, it watches for the child's end itself.
+void Supervise(pid_t child, int out, int err, InputFeed& input, const RunOptions& options,
+               RunResult& result) {
   const auto start = Clock::now();
   const auto deadline = start + options.timeout;
   const auto signal_time = start + options.signal_after;
   bool signal_pending = options.signal.has_value();
-  std::string_view input = options.input_source;
-  if (input_writer >= 0 && input.empty()) {
-    ::close(input_writer);
-    input_writer = -1;
-  }
-  pollfd streams[3] = {{out, POLLIN, 0}, {err, POLLIN, 0}, {input_writer, POLLOUT, 0}};
+  pollfd streams[3] = {{out, POLLIN, 0}, {err, POLLIN, 0}, {-1, POLLOUT, 0}};
   std::string* sinks[2] = {&result.out, &result.err};
-  while (streams[0].fd >= 0 || streams[1].fd >= 0) {
-    auto next = result.timed_out ? Clock::now() + std::chrono::milliseconds(100) : deadline;
+  for (;;) {
+    const bool pipes_open = streams[0].fd >= 0 || streams[1].fd >= 0;
+    if (!pipes_open && Reaped(child, result, false)) break;
+    auto now = Clock::now();
+    auto next = result.timed_out ? now + std::chrono::milliseconds(100) : deadline;
     if (signal_pending) next = std::min(next, signal_time);
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
+    next = std::min(next, input.Resume());
+    if (!pipes_open) next = std::min(next, now + std::chrono::milliseconds(5));
+    streams[2].fd = input.Ready(now);
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - now);
     ::poll(streams, 3, static_cast<int>(std::max<long long>(wait.count(), 0)));
-    const auto now = Clock::now();
+    now = Clock::now();
     if (signal_pending && now >= signal_time) {
       ::kill(child, *options.signal);
       signal_pending = false;
@@ -193,18 +278,14 @@ void Collect(pid_t child, int out, int err, int input_writer, const RunOptions& 
         streams[i].fd = -1;
       }
     }
-    if (streams[2].fd >= 0 && streams[2].revents != 0) Feed(streams[2].fd, input);
+    if (streams[2].fd >= 0 && streams[2].revents != 0) input.Feed(now);
+    if (!pipes_open) continue;
+    if (streams[0].fd < 0 && streams[1].fd < 0) {
+      Reaped(child, result, true);
+      break;
+    }
   }
-  if (streams[2].fd >= 0) ::close(streams[2].fd);
-}
-
-void Reap(pid_t child, RunResult& result) {
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) Fail("waitpid");
-  }
-  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  input.Close();
 }
 
 }  // namespace
@@ -313,6 +394,8 @@ void Sandbox::MakeFifo(std::string_view name) const {
 }
 
 std::optional<std::string> Sandbox::Read(std::string_view name) const {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(Path(name), ignored)) return std::nullopt;
   std::ifstream file(Path(name), std::ios::binary);
   if (!file) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(file), {});
@@ -323,7 +406,23 @@ bool Sandbox::Exists(std::string_view name) const {
   return std::filesystem::exists(std::filesystem::symlink_status(Path(name), ignored));
 }
 
-RunResult Sandbox::Run(const std::vector<std::string>& arguments, const RunOptions& options) const {
+bool PermissionsCanBeApplied() {
+  if (::geteuid() != 0) return true;
+  const pid_t probe = ::fork();
+  if (probe < 0) Fail("fork");
+  if (probe == 0) ::_exit(DropPermissionOverride() ? 0 : 1);
+  int status = 0;
+  while (::waitpid(probe, &status, 0) < 0) {
+    if (errno != EINTR) Fail("waitpid");
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+RunResult Sandbox::Run(const std::vector<std::string>& given_arguments,
+                       const RunOptions& given_options) const {
+  std::vector<std::string> arguments = given_arguments;
+  RunOptions options = given_options;
+  if (change_) change_(arguments, options);
   // A child that leaves its input unread must end the writing, not the test.
   ::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> argv_strings = kEmulator;
@@ -337,9 +436,20 @@ RunResult Sandbox::Run(const std::vector<std::string>& arguments, const RunOptio
 
   int input_writer = -1;
   const ChildInput input = OpenInput(*this, options, input_writer);
-  const Channel out = MakePipe();
-  const Channel err = options.stderr_on_terminal ? MakeTerminal() : MakePipe();
-  const ChildSetting setting{directory, input, out, err, options.stack_limit};
+  const std::string out_file = Path(".stdout");
+  const std::string err_file = Path(".stderr");
+  Channel out;
+  if (!options.standard_output.empty()) {
+    const int file = ::open(Path(options.standard_output).c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) Fail("open " + options.standard_output);
+    out = {-1, file};
+  } else {
+    out = options.streams_to_files ? MakeFile(out_file) : MakePipe();
+  }
+  const Channel err = options.streams_to_files     ? MakeFile(err_file)
+                      : options.stderr_on_terminal ? MakeTerminal()
+                                                   : MakePipe();
+  const ChildSetting setting{directory, input, out, err, options};
   const pid_t child = ::fork();
   if (child < 0) Fail("fork");
   if (child == 0) BecomeChild(setting, argv.data(), envp.data());
@@ -348,8 +458,14 @@ RunResult Sandbox::Run(const std::vector<std::string>& arguments, const RunOptio
   ::close(err.child);
 
   RunResult result;
-  Collect(child, out.parent, err.parent, input_writer, options, result);
-  Reap(child, result);
+  InputFeed feed(input_writer, options);
+  Supervise(child, out.parent, err.parent, feed, options, result);
+  if (options.streams_to_files) {
+    if (options.standard_output.empty()) result.out = Read(out_file).value_or("");
+    result.err = Read(err_file).value_or("");
+    std::filesystem::remove(out_file);
+    std::filesystem::remove(err_file);
+  }
   return result;
 }
 

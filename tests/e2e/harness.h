@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -71,12 +72,65 @@ struct RunOptions {
     inherit_environment = false;
     return *this;
   }
+  RunOptions& DescriptorLimit(std::size_t count) {
+    descriptor_limit = count;
+    return *this;
+  }
+  RunOptions& FileSizeLimit(std::size_t bytes) {
+    file_size_limit = bytes;
+    return *this;
+  }
+  // The pipe's bytes in pieces, with `pause` between them.
+  RunOptions& InputFromPipeInPieces(std::vector<std::string> pieces,
+                                    std::chrono::milliseconds pause) {
+    input = Input::kPipe;
+    input_pieces = std::move(pieces);
+    input_source.clear();
+    for (const std::string& piece : input_pieces) input_source += piece;
+    piece_pause = pause;
+    return *this;
+  }
+  // The pipe is set not to wait (O_NONBLOCK on the child's end), as a judge may leave it.
+  RunOptions& PipeNotWaiting() {
+    pipe_not_waiting = true;
+    return *this;
+  }
+  RunOptions& InputFromTerminalThatHangsUp(std::string bytes) {
+    input = Input::kTerminal;
+    input_source = std::move(bytes);
+    return *this;
+  }
+  RunOptions& StandardStreamsToFiles() {
+    streams_to_files = true;
+    return *this;
+  }
+  RunOptions& StandardOutputTo(std::string path) {
+    standard_output = std::move(path);
+    return *this;
+  }
+  RunOptions& WithoutPermissionOverride() {
+    without_permission_override = true;
+    return *this;
+  }
 
   // The child's standard input: /dev/null, a file of the sandbox, a pipe that the test fills with
-  // `input_source`, or no descriptor at all.
-  enum class Input { kNothing, kFile, kPipe, kClosed };
+  // `input_source`, no descriptor at all, or the master side of a terminal whose other side has
+  // written `input_source` and closed, so that reads give the bytes and then fail (EIO).
+  enum class Input { kNothing, kFile, kPipe, kClosed, kTerminal };
   Input input = Input::kNothing;
-  std::string input_source;  // the file's name, or the bytes of the pipe
+  std::string input_source;  // the file's name, or the bytes of the pipe or the terminal
+  // The pipe's bytes in the pieces that are written with `piece_pause` between them; all at once
+  // when empty.
+  std::vector<std::string> input_pieces;
+  std::chrono::milliseconds piece_pause{0};
+  bool pipe_not_waiting = false;
+  // The child's standard output and error as regular files rather than pipes, as a judge that
+  // keeps them in files gives them (a file-size limit applies to them then); their bytes are
+  // returned as `out` and `err` all the same.
+  bool streams_to_files = false;
+  // The child's standard output opened on this path instead, such as /dev/full; `out` is then
+  // empty.
+  std::string standard_output;
   // Where the child runs, relative to the sandbox or absolute; empty for the sandbox itself.
   std::string working_directory;
   // stderr on a pseudo-terminal (in raw mode, so that bytes arrive untranslated) instead of a
@@ -89,6 +143,13 @@ struct RunOptions {
   // The child's limit of its stack (RLIMIT_STACK); inherited when empty. The arguments
   // and the environment must take less than a quarter of it.
   std::optional<std::size_t> stack_limit;
+  // The child's limits of descriptors (RLIMIT_NOFILE) and of the size of a file it writes
+  // (RLIMIT_FSIZE); inherited when empty.
+  std::optional<std::size_t> descriptor_limit;
+  std::optional<std::size_t> file_size_limit;
+  // Run as root, the child drops the privilege to override file permissions, so that a file
+  // that may not be read is not read (see PermissionsCanBeApplied).
+  bool without_permission_override = false;
   // A signal sent to the child once `signal_after` has passed, unless it has ended by then.
   std::optional<int> signal;
   std::chrono::milliseconds signal_after{200};
@@ -108,6 +169,10 @@ struct RunResult {
 std::ostream& operator<<(std::ostream& os, const RunResult& result);
 // Shows every byte that is not printable ASCII as \xNN.
 std::string Escaped(std::string_view bytes);
+
+// Whether a child can be made to obey file permissions: always when the tests do not run as
+// root; as root, only where the privilege that overrides them can be dropped.
+bool PermissionsCanBeApplied();
 
 // Whether `out` is exactly the line of run-time error `error`: "Runtime error NNN at XXXX:XXXX."
 // and CR LF, with upper-case hexadecimal digits.
@@ -137,9 +202,16 @@ class Sandbox {
   void Write(std::string_view name, std::string_view bytes) const;
   void MakeDirectory(std::string_view name) const;
   void MakeFifo(std::string_view name) const;
-  // The file's bytes; nullopt when it does not exist.
+  // The file's bytes; nullopt when it does not exist or is no regular file (a directory, a
+  // device).
   std::optional<std::string> Read(std::string_view name) const;
   bool Exists(std::string_view name) const;
+
+  // `change` is applied to the arguments and the options of every later run, just before it
+  // starts, after whoever calls Run has placed its files: a fault made as a judge or a machine
+  // makes it, under a judging system's own call.
+  using Change = std::function<void(std::vector<std::string>& arguments, RunOptions& options)>;
+  void ChangeEveryRun(Change change) { change_ = std::move(change); }
 
   RunResult Run(const std::vector<std::string>& arguments, const RunOptions& options = {}) const;
   RunResult Run(std::initializer_list<std::string> arguments,
@@ -150,6 +222,7 @@ class Sandbox {
  private:
   std::string program_;
   std::string directory_;
+  Change change_;
 };
 
 }  // namespace e2e

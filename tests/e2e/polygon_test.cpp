@@ -18,6 +18,17 @@ constexpr const char* kFail = "Облом";
 constexpr const char* kTriangle = "3 3\n0 0\n4 0\n0 3\n";
 // A triangle of area exactly eps: the legs 1 and 0.00002, which reads as exactly 2 * eps.
 constexpr const char* kEpsTriangle = "3 3\n0 0\n1 0\n0 0.00002\n";
+// The same area with the legs 0.00002 and 1, lying along the x axis.
+constexpr const char* kEpsTriangleLying = "3 3\n0 0\n0.00002 0\n0 1\n";
+// A triangle of area exactly 2 * eps: the legs 1 and 0.00004, which reads as exactly 4 * eps.
+constexpr const char* kTwoEpsTriangle = "3 3\n0 0\n1 0\n0 0.00004\n";
+// A test whose shoelace sum, rounded at every step, lies 3.2e-7 above the exact area of the
+// jury's polygon, 4 7 9 6 7 9 6 7 9 6.
+constexpr const char* kTenOfTen =
+    "10 10\n649515.103 54209.172\n612815.966 660161.149\n259543.923 -52755.707\n"
+    "-484745.487 -994556.471\n318993.654 -826647.24\n-762195.078 -383156.344\n"
+    "753981.654 -789435.747\n-34373.591 -975327.924\n749689.547 913329.923\n"
+    "471408.688 52882.747\n";
 // Texts that read as exact neighbours of the tolerance eps = 0xA7C5AC471B478423p-80:
 constexpr const char* kTwoEps = "1.9999999999999999999898e-05";         // 2 * eps
 constexpr const char* kTwoEpsAndUlp = "2.0000000000000000001552e-05";   // 2 * eps + 2^-79
@@ -66,7 +77,14 @@ const Case kCases[] = {
   {"ZeroClaimFollowedByPointNumbers", kTriangle, "0 1 2 3", "0", kFormat,
    "Лишняя информация в выходном файле", 3},
   {"ZeroClaimJuryNonZero", kTriangle, "0 1 2 3", "5", kWrong, "Should NOT be zero!", 2},
-  {"ZeroClaimJuryExactlyEps", kTriangle, "0", "0.00001", kWrong, "Should NOT be zero!", 2},
+  {"ZeroClaimJuryJustAboveEps", kTriangle, "0", kEpsAndTwoUlps, kWrong, "Should NOT be zero!", 2},
+  // The largest area reads as eps itself: a zero for the jury as for the contestant, so that
+  // both honest answers, the zero and the area with its vertices, are accepted.
+  {"ZeroClaimOfTheEpsTriangle", kEpsTriangleLying, "0", "0.00001", kOk, "ok!", 0},
+  {"ZeroClaimOfTheEpsTriangleWrittenAsEps", kEpsTriangleLying, "0.00001", "0.00001", kOk, "ok!", 0},
+  {"EpsWithVerticesIsAZeroClaimWithExtraData", kEpsTriangleLying, "0.00001 1 2 3", "0.00001",
+   kFormat, "Лишняя информация в выходном файле", 3},
+  {"EpsTriangleStatedAboveEps", kEpsTriangleLying, "0.000015 1 2 3", "0.00001", kOk, "ok!", 0},
 
   {"PointNumberZero", kTriangle, "6 1 0 3", "6", kWrong, "Странные вершины!", 2},
   {"PointNumberNegative", kTriangle, "6 -1 2 3", "6", kWrong, "Странные вершины!", 2},
@@ -89,13 +107,26 @@ const Case kCases[] = {
 
   {"JuryLarger", kTriangle, "6 1 2 3", "7", kWrong, "There is a better solution!", 2},
   {"ContestantLarger", kTriangle, "6 1 2 3", "5", kFail, "Attantion!!!", 4},
+  // The listed polygon beats the jury's area by exactly eps: a beaten jury.
+  {"ListedPolygonLargerByExactlyEps", kTwoEpsTriangle, std::string(kTwoEps) + " 1 2 3", "0.00001",
+   kFail, "Attantion!!!", 4},
+  // The stated area beats the jury's, but the listed polygon does not: it only overstates it.
+  {"OverstatedAreaOfAPolygonNoLargerThanTheJurys", kTenOfTen,
+   "4277059137501.812884 4 7 9 6 7 9 6 7 9 6", "4277059137501.812874", kWrong,
+   "Считать, блин, не умеешь!", 2},
+  {"OverstatedAreaOfAPolygonLargerByJustUnderEps", kTwoEpsTriangle,
+   std::string(kTwoEpsAndUlp) + " 1 2 3", kEpsAndTwoUlps, kWrong, "Считать, блин, не умеешь!", 2},
+  // A polygon of area eps, a zero, beats no jury, not even one whose area is 0.
+  {"AZeroPolygonBeatsNoJury", kEpsTriangleLying, "0.000015 1 2 3", "0", kWrong,
+   "Считать, блин, не умеешь!", 2},
   // The jury's area is exactly eps above the stated one: no match, so it is the better one.
   {"JuryLargerByExactlyEps", kEpsTriangle, std::string(kEpsAndTwoUlps) + " 1 2 3", kTwoEpsAndUlp,
    kWrong, "There is a better solution!", 2},
   {"JuryLargerByJustUnderEps", kEpsTriangle, std::string(kEpsAndTwoUlps) + " 1 2 3", kTwoEps, kOk,
    "ok!", 0},
-  {"ContestantLargerByExactlyEps", kEpsTriangle, std::string(kTwoEps) + " 1 2 3", "0.00001", kFail,
-   "Attantion!!!", 4},
+  // The stated area beats the jury's by exactly eps, the polygon (of area eps) not at all.
+  {"StatedAreaLargerByExactlyEps", kEpsTriangle, std::string(kTwoEps) + " 1 2 3", "0.00001", kWrong,
+   "Считать, блин, не умеешь!", 2},
 
   // Coordinates up to a million: in 64-bit doubles the recomputed area misses the stated
   // 152631015373.61 by more than 1e-5; only the extended format computes it within the tolerance.

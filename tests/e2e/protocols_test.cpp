@@ -119,6 +119,12 @@ Decision DecisionFor(const Case& c, const JudgingSystem& system, const Names& qu
     return {c.verdict, "", "", "Runtime error " + c.comment + " at XXXX:XXXX.\r\n",
             std::stoi(c.comment)};
   }
+  // A judge of the ICPC format hands every output on the standard input, even an empty one: a
+  // standard input that is not open is the judge's fault.
+  if (!c.files.output && system.protocol() == "icpc") {
+    const std::string failure = " Невозможно открыть файл stdin (дескриптор не открыт)";
+    return {Verdict::kCheckerFailure, "Облом", failure, "Облом " + failure + "\n"};
+  }
   std::string comment = c.comment;
   ReplaceAll(comment, "{input}", quoted.input);
   ReplaceAll(comment, "{output}", quoted.output);

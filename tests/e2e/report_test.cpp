@@ -2,6 +2,7 @@
 // console bytes, the result file's bytes, and that nothing reaches the standard output.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -178,14 +179,15 @@ TEST_F(Report, ALongCommentIsCutOnTheConsoleOnly) {
 }
 
 // A contestant's bytes quoted in a comment are drawn as glyphs, so that no escape sequence
-// from a file can reach a terminal; the result file keeps the bytes themselves.
+// from a file can reach a terminal; in the result file each control byte is "?", so that the
+// file keeps its three lines whatever the comment holds.
 TEST_F(Report, ControlBytesInACommentAreShownAsGlyphs) {
-  const std::string comment = std::string("a\x1b[2Jb\x07") + '\0' + "c\x7f";
+  const std::string comment = std::string("a\x1b[2Jb\x07") + '\0' + "c\x7f\x01\x1f";
   const RunResult run = QuitRaw("WA " + comment, false, "", ColourTerminal());
-  EXPECT_EQ(run.err, "\x1b[91mWA Неверный ответ\x1b[39m a←[2Jb• c⌂ \n") << run;
+  EXPECT_EQ(run.err, "\x1b[91mWA Неверный ответ\x1b[39m a←[2Jb• c⌂☺▼ \n") << run;
 
   QuitRaw("WA " + comment, true);
-  EXPECT_EQ(box.Read("res"), ResultLines(2, "WA Неверный ответ", comment));
+  EXPECT_EQ(box.Read("res"), ResultLines(2, "WA Неверный ответ", "a?[2Jb??c???"));
 }
 
 // What a person sees depends on whether the console is a terminal and on the terminal
@@ -231,19 +233,30 @@ TEST_F(Report, AnExistingResultFileIsReplaced) {
 }
 
 // A result file that cannot be written is reported once more as a checker failure, which
-// cannot be written either: the run ends with 4 and only the line end on the console.
+// cannot be written either: the run ends with 4, the console's line end, and the reason on the
+// standard error. Only a regular file under the name is removed, never a device or a directory.
 TEST_F(Report, AResultFileThatCannotBeWrittenFailsTheChecker) {
-  for (const char* result : {"no-such-directory/res", "/dev/full"}) {
-    SCOPED_TRACE(result);
+  box.MakeDirectory("directory");
+  struct Case {
+    const char* result;
+    const char* reason;
+  };
+  for (const Case c :
+       {Case{"no-such-directory/res", "нет такого файла или каталога"},
+        Case{"/dev/full", "нет места на устройстве"}, Case{"directory", "это каталог"}}) {
+    SCOPED_TRACE(c.result);
     box.Write("in", "OK ok!\n");
     box.Write("out", "");
     box.Write("ans", "");
-    const RunResult run = box.Run({"in", "out", "ans", result});
+    const RunResult run = box.Run({"in", "out", "ans", c.result});
     EXPECT_EQ(run.exit_status, 4) << run;
-    EXPECT_EQ(run.err, "\n");
+    EXPECT_EQ(run.err, std::string("\nНевозможно создать файл результатов ") + c.result + " (" +
+                           c.reason + ")\n");
     EXPECT_EQ(run.out, "");
   }
   EXPECT_FALSE(box.Exists("no-such-directory"));
+  EXPECT_TRUE(box.Exists("/dev/full"));
+  EXPECT_TRUE(std::filesystem::is_directory(box.Path("directory")));
 }
 
 // The bell sounds for each report that fails the checker: once for the failed result file,
@@ -253,13 +266,16 @@ TEST_F(Report, AResultFileThatCannotBeCreatedRingsOncePerFailure) {
     const char* request;
     const char* console;
   };
+  const std::string reason =
+      "Невозможно создать файл результатов no-such-directory/res (нет такого файла или "
+      "каталога)\n";
   for (const Case c : {Case{"OK ok!", "\a\n"}, Case{"FAIL x", "\a\a\n"}}) {
     box.Write("in", std::string(c.request) + "\n");
     box.Write("out", "");
     box.Write("ans", "");
     const RunResult run = box.Run({"in", "out", "ans", "no-such-directory/res"}, ColourTerminal());
     EXPECT_EQ(run.exit_status, 4) << run;
-    EXPECT_EQ(run.err, c.console) << run;
+    EXPECT_EQ(run.err, c.console + reason) << run;
   }
 }
 

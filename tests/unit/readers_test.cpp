@@ -125,6 +125,15 @@ const Reader kReadLongint = [](InStream& s) { s.ReadLongint(); };
 const Reader kReadInteger = [](InStream& s) { s.ReadInteger(); };
 const Reader kReadReal = [](InStream& s) { s.ReadReal(); };
 
+// A comment as the result file holds it: each control byte as "?", so that it stays one line.
+std::string AsInTheResultFile(const TString& comment) {
+  std::string shown(S(comment));
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  }
+  return shown;
+}
+
 // Runs `read` on a stream over `bytes` in `mode` in a child process that must end through
 // QUIT, and checks the verdict that it reports. `data_path` names the file the stream opens;
 // the stream's name in the message is that path.
@@ -146,7 +155,7 @@ void ExpectQuitOnFile(const std::string& data_path, TMode mode, const Reader& re
       charged_to_checker ? expected_message + " (" + T(data_path) + ")" : expected_message;
   EXPECT_EQ(v.number, charged_to_checker ? _Fail : _PE);
   EXPECT_EQ(v.name, S(charged_to_checker ? kFailName : kPresentationName));
-  EXPECT_EQ(v.comment, S(expected_comment));
+  EXPECT_EQ(v.comment, AsInTheResultFile(expected_comment));
   std::remove(result_path.c_str());
 }
 

@@ -1,10 +1,12 @@
 // Input streams over real files: what reaches `cur`, where the data end, skipping, opening by
 // name, and whom a stream's verdict charges.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -72,11 +74,11 @@ TEST_F(Streams, AFileWithoutDataIsAtItsEndAtOnce) {
   }
 }
 
-// A missing file, a directory, and a file whose read fails all leave an input stream empty,
-// and say nothing.
-TEST_F(Streams, AnInputThatCannotBeReadIsEmpty) {
+// A missing file and a directory leave an input stream empty, and say nothing until the stream
+// is looked at.
+TEST_F(Streams, AMissingInputIsEmpty) {
   std::filesystem::create_directory(Path("dir"));
-  for (const std::string& path : {Path("missing"), Path("dir"), std::string("/proc/self/mem")}) {
+  for (const std::string& path : {Path("missing"), Path("dir")}) {
     for (TMode mode : {_Input, _Answer}) {
       SCOPED_TRACE(path);
       InStream& stream = Open(path, mode);
@@ -84,6 +86,7 @@ TEST_F(Streams, AnInputThatCannotBeReadIsEmpty) {
       EXPECT_TRUE(stream.opened);
       EXPECT_EQ(stream.name.view(), path);
       EXPECT_EQ(stream.mode, mode);
+      EXPECT_EQ(stream.f.state(), kalvrin::SequentialFile::State::kMissing);
     }
   }
 }
@@ -205,10 +208,19 @@ TEST_F(Streams, TwoStreamsOnOneFileReadItEachFromItsStart) {
 }
 
 // A pipe hands over what has been written so far: a short read is not the end of the data,
-// and a token may come in several pieces. Only a byte 26 or the writer's close ends it.
-TEST_F(Streams, APipeOnStandardInputReadInShortPieces) {
+// and a token may come in several pieces. Only a byte 26 or the writer's close ends it, also
+// when the judge has set the pipe not to wait, so that a read finds no data yet.
+class PipeOnStandardInput : public testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Streams, PipeOnStandardInput, testing::Bool(),
+                         [](const auto& info) { return info.param ? "NotWaiting" : "Waiting"; });
+
+TEST_P(PipeOnStandardInput, IsReadInShortPieces) {
   int ends[2];
   ASSERT_EQ(::pipe(ends), 0);
+  if (GetParam()) {
+    ASSERT_EQ(::fcntl(ends[0], F_SETFL, O_NONBLOCK), 0);
+  }
   const int saved_input = ::dup(STDIN_FILENO);
   ASSERT_EQ(::dup2(ends[0], STDIN_FILENO), STDIN_FILENO);
   ::close(ends[0]);
@@ -245,7 +257,7 @@ TEST_F(Streams, ALongNameOpensTheFileOfTheWholeName) {
   EXPECT_EQ(stream.name.view(), whole);
 
   std::filesystem::remove(whole);
-  EXPECT_TRUE(Open(whole).eof());
+  EXPECT_EQ(Open(whole).f.state(), kalvrin::SequentialFile::State::kMissing);
 }
 
 // The verdict of a stream, as the result file shows it.
@@ -284,6 +296,128 @@ TEST_F(StreamVerdictDeathTest, AMissingOutputFileEndsTheRunAtOnce) {
     EXPECT_EQ(ResultFile(),
               Lines('3', TString("PE Неверный формат вывода").view(),
                     (TString(" Отсутствует файл ") + TString::FromBytes(path)).view()));
+  }
+}
+
+// Asked whether its data are exhausted, a missing input or answer fails the checker, naming
+// the file: a checker that reads while data are left must not judge against nothing. A reader
+// finds no token there, as in any exhausted stream.
+TEST_F(StreamVerdictDeathTest, AMissingInputFailsTheCheckerWhenLookedAt) {
+  const std::string path = Path("missing");
+  const std::string missing(TString(" Отсутствует файл " + TString::FromBytes(path)).view());
+  const std::string no_token(
+      TString(" Неожиданный конец файла (" + TString::FromBytes(path) + ")").view());
+  struct Look {
+    const char* name;
+    void (*look)(InStream&);
+    const std::string& comment;
+  };
+  const Look looks[] = {
+      {"eof", [](InStream& s) { EXPECT_TRUE(s.eof()); }, missing},
+      {"skip", [](InStream& s) { s.skip(Blanks); }, missing},
+      {"NextChar", [](InStream& s) { s.NextChar(); }, missing},
+      {"OnlyBlanksLeft", [](InStream& s) { EXPECT_TRUE(s.OnlyBlanksLeft()); }, missing},
+      {"ReadWord", [](InStream& s) { s.ReadWord(Blanks, Blanks); }, no_token},
+      {"ReadLongWord", [](InStream& s) { s.ReadLongWord(1000); }, no_token},
+      {"ReadCharacter", [](InStream& s) { s.ReadCharacter(); }, no_token},
+  };
+  for (TMode mode : {_Input, _Answer}) {
+    for (const Look& look : looks) {
+      SCOPED_TRACE(look.name);
+      EXPECT_EXIT(
+          {
+            ReportToResultFile();
+            look.look(Open(path, mode));
+          },
+          testing::ExitedWithCode(4), "");
+      EXPECT_EQ(ResultFile(), Lines('4', TString("Облом").view(), look.comment));
+    }
+  }
+}
+
+// A file that the machine does not let the checker open, here for a name too long for the
+// system, fails the checker whoever's file it is.
+TEST_F(StreamVerdictDeathTest, AFileTheMachineCannotOpenFailsTheChecker) {
+  const std::string path = Path(std::string(300, 'n'));
+  for (TMode mode : {_Output, _Input, _Answer}) {
+    EXPECT_EXIT(
+        {
+          ReportToResultFile();
+          auto stream = std::make_unique<InStream>();
+          kalvrin::OpenStream(*stream, path.c_str(), mode);
+        },
+        testing::ExitedWithCode(4), "");
+    const std::string comment(
+        TString(" Невозможно открыть файл " + TString::FromBytes(path)).view());
+    EXPECT_EQ(ResultFile(), Lines('4', TString("Облом").view(), comment));
+  }
+}
+
+// A read that fails is the machine's fault, never the end of the data, in whoever's file.
+// /proc/self/mem opens, but reading it from its start fails.
+TEST_F(StreamVerdictDeathTest, AReadThatFailsFailsTheChecker) {
+  for (TMode mode : {_Output, _Input, _Answer}) {
+    EXPECT_EXIT(
+        {
+          ReportToResultFile();
+          Open("/proc/self/mem", mode);
+        },
+        testing::ExitedWithCode(4), "");
+    const std::string named = mode == _Output ? "" : " (/proc/self/mem)";
+    EXPECT_EQ(ResultFile(),
+              Lines('4', TString("Облом").view(),
+                    (TString("Ошибка чтения /proc/self/mem") + TString(named.c_str())).view()));
+  }
+}
+
+// The master side of a terminal gives what was written to the other side, then fails its read
+// once that side is closed: the token that the failure cuts is never delivered.
+TEST_F(StreamVerdictDeathTest, AReadThatFailsAfterTheFirstDataFailsTheChecker) {
+  EXPECT_EXIT(
+      {
+        ReportToResultFile();
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) std::_Exit(90);
+        const int other_side = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        if (other_side < 0 || ::write(other_side, "12 34", 5) != 5) std::_Exit(91);
+        ::close(other_side);
+        ::dup2(master, STDIN_FILENO);
+        auto stream = std::make_unique<InStream>();
+        kalvrin::OpenStandardInput(*stream, "stdin", _Output);
+        if (stream->ReadLongint() != 12) std::_Exit(92);
+        stream->ReadLongint();
+        std::_Exit(93);
+      },
+      testing::ExitedWithCode(4), "");
+  EXPECT_EQ(ResultFile(),
+            Lines('4', TString("Облом").view(), TString("Ошибка чтения stdin").view()));
+}
+
+// Only a judge can leave the standard input closed, or make it a directory.
+TEST_F(StreamVerdictDeathTest, AStandardInputThatIsNoFileFailsTheChecker) {
+  struct Case {
+    const char* name;
+    std::string comment;
+  };
+  const Case cases[] = {{"closed", " Невозможно открыть файл stdin (дескриптор не открыт)"},
+                        {"directory", " Невозможно открыть файл stdin (это каталог)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string directory = directory_;
+    const bool closed = std::string_view(c.name) == "closed";
+    EXPECT_EXIT(
+        {
+          ReportToResultFile();
+          if (closed) {
+            ::close(STDIN_FILENO);
+          } else {
+            ::dup2(::open(directory.c_str(), O_RDONLY), STDIN_FILENO);
+          }
+          auto stream = std::make_unique<InStream>();
+          kalvrin::OpenStandardInput(*stream, "stdin", _Output);
+        },
+        testing::ExitedWithCode(4), "");
+    EXPECT_EQ(ResultFile(), Lines('4', TString("Облом").view(), TString(c.comment.c_str()).view()));
   }
 }
 

@@ -1887,15 +1887,35 @@ class SequentialFile {
   // The longest run that TakeRun hands over.
   static constexpr std::size_t kMaxRun = TString::kMaxLength + 1;
 
-  // Opens the file `path` for reading; false when it cannot be opened or names a directory.
-  bool Open(const char* path);
-  // Reads the process's standard input; false when it is not open or is a directory.
-  bool OpenStandardInput();
+  // What became of the file, for whoever reads it to report.
+  enum class State : std::uint8_t {
+    kReadable,
+    // Not opened for what a contestant's program can cause: no such file or path, access
+    // denied, a directory.
+    kMissing,
+    // Not opened for the machine's own reasons: no free descriptor, no memory, a name too long
+    // for the system; or a standard input that is not open or not a file, which only a judge
+    // can cause.
+    kUnopenable,
+    // A read failed for the machine's own reasons, an I/O error and the like: the data did not
+    // end where the reading stopped.
+    kReadFailed,
+  };
+
+  // Opens the file `path` for reading.
+  State Open(const char* path);
+  // Reads the process's standard input.
+  State OpenStandardInput();
   // Harmless when the file is not open.
   void Close();
 
+  State state() const { return state_; }
+  // The system's error number of the failure that the state tells.
+  int error() const { return error_; }
+
   // The end test: looks at the next byte without consuming it, filling the buffer when it is
-  // empty. A failed read of the operating system counts as the end of the data.
+  // empty. A read that fails ends the data too, and leaves the state kReadFailed. A read that
+  // finds no data yet on a descriptor that does not wait waits for them.
   bool AtEnd() { return (next_ == filled_ && !Refill()) || buffer_[next_] == EofChar; }
   // The next byte; only after AtEnd() has said there is one.
   char Take() { return static_cast<char>(buffer_[next_++]); }
@@ -1923,9 +1943,9 @@ class SequentialFile {
   // Bytes after the data, so that a scan may read a whole word where the data end within it.
   static constexpr std::size_t kSlack = 8;
 
-  bool Attach(int descriptor);
-  // One read of at most `size` bytes into the buffer, going on after interruptions; what read()
-  // returned.
+  State Attach(int descriptor, State not_a_file);
+  // One read of at most `size` bytes into the buffer, going on after interruptions and waiting
+  // for data that have not come yet; what read() returned.
   std::ptrdiff_t Load(std::size_t size);
   bool Refill();
 
@@ -1974,6 +1994,8 @@ class SequentialFile {
 
   int descriptor_ = 0;
   bool open_ = false;
+  State state_ = State::kReadable;
+  int error_ = 0;
   // Set once a read has found the end or failed: the end, once seen, is the end, and a file is
   // not asked again.
   bool ended_ = false;
@@ -1997,13 +2019,24 @@ class InStream {
   bool opened = false;
 
   void init(const TString& fname, TMode m);
+  // NextChar, eof and skip on an input or answer whose file could not be opened end the run as a
+  // checker failure: a checker that asks whether its data are exhausted must not judge against
+  // nothing. A read that fails ends it too, wherever it happens: the data did not end there.
   void NextChar() {
-    if (cur != EofChar) cur = f.AtEnd() ? EofChar : f.Take();
+    if (cur != EofChar) {
+      cur = f.AtEnd() ? EndOfData() : f.Take();
+    } else if (Missing()) {
+      FailMissing();
+    }
   }
-  bool eof() const { return cur == EofChar; }
+  bool eof() const {
+    if (cur == EofChar && Missing()) FailMissing();
+    return cur == EofChar;
+  }
   // Consumes characters while `cur` is in `setof`. Between tokens a blank mostly stands alone,
   // and that one is consumed right here; a longer run is passed over by the file in bulk.
   void skip(const CharSet& setof) {
+    if (cur == EofChar && Missing()) FailMissing();
     while (setof.contains(cur) && cur != EofChar) {
       NextChar();
       if (setof.contains(cur) && cur != EofChar) f.SkipWhile(setof);
@@ -2036,6 +2069,14 @@ class InStream {
   // A token as ReadWord(Blanks, Blanks) reads it, of at most `max_length` bytes: a longer one is
   // refused as soon as its byte max_length + 1 is current, so memory stays within the limit.
   std::string ReadLongWord(std::size_t max_length);
+
+ private:
+  // Only an input or an answer can be missing: a missing output ends the run at once.
+  bool Missing() const { return f.state() == kalvrin::SequentialFile::State::kMissing; }
+  [[noreturn]] void FailMissing() const;
+  // The current character once the file has no more bytes to give: EofChar, unless its read
+  // failed, which ends the run.
+  [[gnu::cold]] char EndOfData();
 };
 
 extern InStream inf, ouf, ans;
@@ -2045,6 +2086,13 @@ extern TString ResultName;
 
 // Reports the verdict and ends the run; it never returns.
 [[noreturn]] void QUIT(TResult res, TString msg);
+// The same for a comment written as a literal, or in a char buffer, in UTF-8. The comment is
+// converted here rather than where it is written, so that a checker's many literal comments
+// take no room of its own frame: a report may have only the little stack that a limit leaves.
+template <std::size_t N>
+[[noreturn, gnu::noinline]] void QUIT(TResult res, const char (&utf8)[N]) {
+  QUIT(res, TString(utf8));
+}
 
 // Number syntax. `code` is 0 when the whole text is accepted; otherwise it is the position,
 // counted from 1, where the scan stopped, and the value is 0.
@@ -2103,7 +2151,7 @@ inline constexpr TString kTooLong = " Слишком длинная строка
 #endif  // kalvrin/readers.h
 
 std::string InStream::ReadLongWord(std::size_t max_length) {
-  skip(Blanks);
+  if (cur != EofChar) skip(Blanks);
   if (cur == EofChar) QUIT(_PE, kalvrin::readers::kUnexpectedEnd);
   std::string token;
   // Piece by piece, each as long as the file hands over at once; a token longer than
@@ -2764,6 +2812,9 @@ void PrepareProcess(const void* stack_top);
 // as the exit status. `address` is the code address of the failing check.
 [[noreturn]] void RunError(std::uint8_t code, const void* address);
 
+// A system error number in words, for messages: "нет свободного дескриптора".
+TString ErrorText(int error);
+
 // --- command line ---
 
 int ParamCount();
@@ -2782,15 +2833,19 @@ enum class CheckerWrites {
 };
 // Keeps the process's standard output and error, as the judging system gave them, for the
 // library's own writes, and sends what the checker writes to its descriptors 1 and 2 elsewhere.
-void RouteCheckerWrites(CheckerWrites out, CheckerWrites err);
+// 0 when done; otherwise the system's error number, for want of a free descriptor or of an open
+// channel, and the judge's descriptors are left as they were: what the checker writes would
+// reach them.
+int RouteCheckerWrites(CheckerWrites out, CheckerWrites err);
 // Writes what the checker's own buffered streams still hold, before the verdict follows it.
 void FlushCheckerWrites();
-// The library's writes to the judging system's standard output and error; a channel that
-// cannot be written loses the text, not the run.
-void WriteStandardOutput(std::string_view bytes);
-void WriteStandardError(std::string_view bytes);
-// Appends `bytes` to the file `path`, creating it when it does not exist; false when that fails.
-bool AppendToFile(const char* path, std::string_view bytes);
+// The library's writes to the judging system's standard output and error; false when the
+// channel refuses them. The run goes on: what to make of it is the protocol's.
+bool WriteStandardOutput(std::string_view bytes);
+bool WriteStandardError(std::string_view bytes);
+// Appends `bytes` to the file `path`, creating it when it does not exist, on a line of their
+// own: after a line feed where the file's last line lacks one. False when that fails.
+bool AppendLineToFile(const char* path, std::string_view bytes);
 
 // --- console (the screen, never the standard output) ---
 
@@ -2800,13 +2855,18 @@ void PrepareConsole();
 // Sets the foreground colour, a number of the 16-colour PC palette.
 // What is written is held until the line ends, which sends the whole line at once.
 void SetColor(unsigned color);
-void Write(const TString& text);
+// Text in code page 866.
+void Write(std::string_view cp866_text);
 void WriteLineEnd();
 void Tone(unsigned frequency, unsigned milliseconds);
 // Sends what is held of a line that has not ended, before the run ends.
 void FlushConsole();
 
 // --- the result file ---
+
+// Removes `path` when it is a regular file, never a device, a directory or what a symbolic
+// link names; whether it was removed.
+bool RemoveRegularFile(const char* path);
 
 // A text file created for writing. Like every file operation of the library, its operations
 // record their outcome in a status that the caller reads afterwards; after a failure the
@@ -2827,7 +2887,8 @@ class ResultFile {
   int descriptor_ = -1;
   int status_ = 0;
   std::size_t used_ = 0;
-  char buffer_[1024] = {};
+  // Room for the three lines whole, at most 356 bytes, in one write.
+  char buffer_[512] = {};
 };
 
 }  // namespace kalvrin::platform
@@ -2905,8 +2966,10 @@ extern "C" void kalvrin_start_up() {}
 // there, so the library keeps its own copies of both descriptors and decides, per protocol, where
 // the checker's own writes go: a debug print must never corrupt an outcome.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 
@@ -2919,56 +2982,85 @@ namespace {
 int judge_output = STDOUT_FILENO;
 int judge_error = STDERR_FILENO;
 
-// Above the three standard descriptors and the few that the streams open, out of the way.
-constexpr int kFirstPrivateDescriptor = 10;
-
+// A copy of `descriptor` for the library alone, at the lowest number free above the standard
+// three, so that it fits any limit of descriptors that leaves room for it; -1 when none is free.
 int SetAside(int descriptor) {
-  const int copy = ::fcntl(descriptor, F_DUPFD_CLOEXEC, kFirstPrivateDescriptor);
-  return copy >= 0 ? copy : descriptor;
+  const int copy = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  // A limit that leaves no number above the three is told apart from a full table only so.
+  if (copy < 0 && errno == EINVAL) errno = EMFILE;
+  return copy;
 }
 
-void Route(int descriptor, CheckerWrites where) {
+// Points the checker's `descriptor` where `where` says; false when it cannot. `nowhere` is
+// /dev/null, opened once for both descriptors.
+bool Route(int descriptor, CheckerWrites where, int nowhere) {
   switch (where) {
     case CheckerWrites::kKept:
-      return;
+      return true;
     case CheckerWrites::kToStandardError:
-      ::dup2(judge_error, descriptor);
-      return;
-    case CheckerWrites::kDiscarded: {
-      const int nowhere = OpenFile("/dev/null", O_WRONLY);
-      if (nowhere < 0) return;
-      ::dup2(nowhere, descriptor);
-      ::close(nowhere);
-      return;
-    }
+      return ::dup2(judge_error, descriptor) == descriptor;
+    case CheckerWrites::kDiscarded:
+      return ::dup2(nowhere, descriptor) == descriptor;
   }
+  return false;
 }
 
 }  // namespace
 
-void RouteCheckerWrites(CheckerWrites out, CheckerWrites err) {
-  if (out != CheckerWrites::kKept) judge_output = SetAside(STDOUT_FILENO);
-  if (err != CheckerWrites::kKept) judge_error = SetAside(STDERR_FILENO);
-  Route(STDOUT_FILENO, out);
-  Route(STDERR_FILENO, err);
+// The judge's descriptors are pointed elsewhere only once both copies are made: a channel whose
+// copy could not be made stays the judge's, so that the verdict reaches it.
+int RouteCheckerWrites(CheckerWrites out, CheckerWrites err) {
+  int failure = 0;
+  const auto made = [&failure](int descriptor) {
+    if (descriptor < 0 && failure == 0) failure = errno;
+    return descriptor;
+  };
+  const int output = out == CheckerWrites::kKept ? STDOUT_FILENO : made(SetAside(STDOUT_FILENO));
+  const int error = err == CheckerWrites::kKept ? STDERR_FILENO : made(SetAside(STDERR_FILENO));
+  const bool discards = out == CheckerWrites::kDiscarded || err == CheckerWrites::kDiscarded;
+  const int nowhere = discards ? made(OpenFile("/dev/null", O_WRONLY)) : -1;
+  if (failure == 0) {
+    judge_output = output;
+    judge_error = error;
+    if (!Route(STDOUT_FILENO, out, nowhere) || !Route(STDERR_FILENO, err, nowhere)) failure = errno;
+  } else {
+    for (const int copy : {output, error}) {
+      if (copy > STDERR_FILENO) ::close(copy);
+    }
+  }
+  if (nowhere >= 0) ::close(nowhere);
+  return failure;
 }
 
 void FlushCheckerWrites() {
   std::fflush(nullptr);
 }
 
-void WriteStandardOutput(std::string_view bytes) {
-  WriteFully(judge_output, bytes.data(), bytes.size());
+bool WriteStandardOutput(std::string_view bytes) {
+  return WriteFully(judge_output, bytes.data(), bytes.size());
 }
 
-void WriteStandardError(std::string_view bytes) {
-  WriteFully(judge_error, bytes.data(), bytes.size());
+bool WriteStandardError(std::string_view bytes) {
+  return WriteFully(judge_error, bytes.data(), bytes.size());
 }
 
-bool AppendToFile(const char* path, std::string_view bytes) {
-  const int descriptor = OpenFile(path, O_WRONLY | O_CREAT | O_APPEND, 0666);
+namespace {
+
+// Whether the file holds text whose last line has no line feed yet.
+bool EndsWithinALine(int descriptor) {
+  struct stat status {};
+  char last = '\n';
+  return ::fstat(descriptor, &status) == 0 && status.st_size > 0 &&
+         ::pread(descriptor, &last, 1, status.st_size - 1) == 1 && last != '\n';
+}
+
+}  // namespace
+
+bool AppendLineToFile(const char* path, std::string_view bytes) {
+  const int descriptor = OpenFile(path, O_RDWR | O_CREAT | O_APPEND, 0666);
   if (descriptor < 0) return false;
-  const bool written = WriteFully(descriptor, bytes.data(), bytes.size());
+  const bool written = (!EndsWithinALine(descriptor) || WriteFully(descriptor, "\n", 1)) &&
+                       WriteFully(descriptor, bytes.data(), bytes.size());
   return ::close(descriptor) == 0 && written;
 }
 
@@ -3096,13 +3188,13 @@ void SetColor(unsigned color) {
   pending.Append(sequence, std::strlen(sequence));
 }
 
-void Write(const TString& text) {
-  char utf8[TString::kMaxLength * cp866::kMaxUtf8Length];
-  std::size_t size = 0;
-  for (char c : text.view()) {
-    size += cp866::AppendUtf8(cp866::kGlyph[static_cast<unsigned char>(c)], utf8 + size);
+// Glyph by glyph into the pending line, which is static: a report may run on the little stack
+// that a limit leaves.
+void Write(std::string_view cp866_text) {
+  for (const char c : cp866_text) {
+    char utf8[cp866::kMaxUtf8Length];
+    pending.Append(utf8, cp866::AppendUtf8(cp866::kGlyph[static_cast<unsigned char>(c)], utf8));
   }
-  pending.Append(utf8, size);
 }
 
 void WriteLineEnd() {
@@ -3123,12 +3215,63 @@ void Tone(unsigned /*frequency*/, unsigned /*milliseconds*/) {
 }  // namespace kalvrin::platform
 
 #endif  // kalvrin/platform/console.cpp
+// --- kalvrin/platform/errors.cpp
+#ifndef KALVRIN_INLINED_kalvrin_platform_errors_cpp
+#define KALVRIN_INLINED_kalvrin_platform_errors_cpp
+// The system's error numbers in words, for the messages that say why the machine let a file
+// down: a jury reads them to mend the judge, not the task.
+#include <cerrno>
+
+
+
+namespace kalvrin::platform {
+
+TString ErrorText(int error) {
+  switch (error) {
+    case EMFILE:
+    case ENFILE:
+      return "нет свободного дескриптора";
+    case ENOMEM:
+      return "не хватает памяти";
+    case ENAMETOOLONG:
+      return "слишком длинное имя";
+    case EIO:
+      return "ошибка ввода-вывода";
+    case EBADF:
+      return "дескриптор не открыт";
+    case EISDIR:
+      return "это каталог";
+    case ENOENT:
+      return "нет такого файла или каталога";
+    case ENOTDIR:
+      return "часть пути не каталог";
+    case EACCES:
+    case EPERM:
+      return "доступ запрещён";
+    case EROFS:
+      return "файловая система только для чтения";
+    case ENOSPC:
+      return "нет места на устройстве";
+    case EDQUOT:
+      return "превышена квота";
+    case EFBIG:
+      return "превышен предел размера файла";
+    default:
+      return "ошибка системы " + IntegerText(error);
+  }
+}
+
+}  // namespace kalvrin::platform
+
+#endif  // kalvrin/platform/errors.cpp
 // --- kalvrin/platform/files.cpp
 #ifndef KALVRIN_INLINED_kalvrin_platform_files_cpp
 #define KALVRIN_INLINED_kalvrin_platform_files_cpp
 // Files by name: the three input files read sequentially through a fixed buffer, and the
 // result file.
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -3176,29 +3319,69 @@ const unsigned char* Scan(const unsigned char* from, const unsigned char* to, co
   return ScanBytes(from, to, set);
 }
 
-}  // namespace
-
-bool SequentialFile::Open(const char* path) {
-  const int descriptor = platform::OpenFile(path, O_RDONLY);
-  if (descriptor < 0) return false;
-  if (Attach(descriptor)) return true;
-  ::close(descriptor);
-  return false;
+// Whether a file that cannot be opened is one that a contestant's program can make so: its
+// output is then missing. Every other failure is the machine's.
+bool IsMissing(int error) {
+  switch (error) {
+    case ENOENT:   // no such file
+    case ENOTDIR:  // a part of the path that is no directory
+    case ELOOP:    // symbolic links in a loop
+    case EACCES:
+    case EPERM:
+    case ENXIO:  // a socket
+      return true;
+    default:
+      return false;
+  }
 }
 
-bool SequentialFile::OpenStandardInput() {
-  return Attach(STDIN_FILENO);
+// One read of at most `size` bytes, going on after interruptions; what read() returned. A
+// descriptor that does not wait, such as a pipe that a judge set so, has no data yet rather
+// than none at all: they are waited for.
+ssize_t ReadWaiting(int descriptor, unsigned char* into, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(descriptor, into, size);
+    if (got >= 0) return got;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+    pollfd ready{descriptor, POLLIN, 0};
+    if (::poll(&ready, 1, -1) < 0 && errno != EINTR) return -1;
+  }
+}
+
+}  // namespace
+
+SequentialFile::State SequentialFile::Open(const char* path) {
+  const int descriptor = platform::OpenFile(path, O_RDONLY);
+  if (descriptor < 0) {
+    error_ = errno;
+    state_ = IsMissing(error_) ? State::kMissing : State::kUnopenable;
+    return state_;
+  }
+  const State state = Attach(descriptor, State::kMissing);
+  if (!open_) ::close(descriptor);
+  return state;
+}
+
+// A standard input that is not open or not a file is the judge's doing, whatever it holds.
+SequentialFile::State SequentialFile::OpenStandardInput() {
+  return Attach(STDIN_FILENO, State::kUnopenable);
 }
 
 // The stream makes its first character current at once, so the first load is read here; it is
 // also the test of the descriptor. A directory opens like a file, and only its read tells it
-// apart, which spares a status query of every file.
-bool SequentialFile::Attach(int descriptor) {
+// apart, which spares a status query of every file: it is then `not_a_file`, and so is a
+// descriptor that is not open.
+SequentialFile::State SequentialFile::Attach(int descriptor, State not_a_file) {
   descriptor_ = descriptor;
   open_ = true;
   ended_ = false;
-  if (Load(kFirstLoad) < 0 && (errno == EISDIR || errno == EBADF)) open_ = false;
-  return open_;
+  state_ = State::kReadable;
+  if (Load(kFirstLoad) < 0 && (error_ == EISDIR || error_ == EBADF)) {
+    open_ = false;
+    state_ = not_a_file;
+  }
+  return state_;
 }
 
 void SequentialFile::Close() {
@@ -3208,13 +3391,14 @@ void SequentialFile::Close() {
 }
 
 std::ptrdiff_t SequentialFile::Load(std::size_t size) {
-  ssize_t got;
-  do {
-    got = ::read(descriptor_, buffer_ + kLoad, size);
-  } while (got < 0 && errno == EINTR);
+  const ssize_t got = ReadWaiting(descriptor_, buffer_ + kLoad, size);
   next_ = kLoad;
   filled_ = kLoad + (got > 0 ? static_cast<std::size_t>(got) : 0);
   ended_ = got <= 0;
+  if (got < 0) {
+    error_ = errno;
+    state_ = State::kReadFailed;
+  }
   return got;
 }
 
@@ -3260,6 +3444,11 @@ int OpenFile(const char* path, int flags, mode_t mode) {
   const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
   ::close(descriptor);
   return moved;
+}
+
+bool RemoveRegularFile(const char* path) {
+  struct stat status {};
+  return ::lstat(path, &status) == 0 && S_ISREG(status.st_mode) && ::unlink(path) == 0;
 }
 
 void ResultFile::Create(const char* path) {
@@ -3543,8 +3732,10 @@ void PrepareSignals(const void* top) {
   Handle(SIGINT, OnKeyboardBreak, nullptr);
   Handle(SIGFPE, OnFloatingPointTrap, nullptr);
   Handle(SIGSEGV, OnSegmentationFault, &program_fault_action);
-  // A judging system that stops reading the console must not end the run before its verdict.
+  // A judging system that stops reading the console must not end the run before its verdict,
+  // and a file-size limit makes a write fail like any other rather than end the run unreported.
   ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);
 }
 
 void PrepareProcess(const void* top) {
@@ -3613,21 +3804,32 @@ void OpenStandardInput(InStream& stream, const TString& name, TMode mode);
 
 #endif  // kalvrin/open.h
 
+
 namespace kalvrin::protocol {
+
+// The display name of a checker failure.
+inline constexpr TString kFailureName = "Облом";
 
 // A wrong number of arguments: a checker failure whose comment shows the right command line.
 [[noreturn]] void WrongCommandLine(const TString& usage);
+
+// Sends the checker's own writes to its standard output and error where `out` and `err` say,
+// away from the channels that carry the verdict. Where that cannot be done, the run ends at once
+// as a checker failure, reported on the judge's channels as they were given.
+void KeepCheckerWritesApart(platform::CheckerWrites out, platform::CheckerWrites err);
 
 // Opens inf, ouf and ans, in that order, on the files that the judging system named.
 void OpenStreams(const char* input, const char* output, const char* answer);
 
 // The verdict as it is reported: extra data after an accepted answer is a presentation error
-// with its own comment.
+// with its own comment. The texts are not copied: a report may run on the little stack that a
+// limit leaves.
 struct Outcome {
   TResult res;
-  TString name;
-  TString comment;
+  const TString& name;
+  const TString& comment;
 };
+// The outcome refers to `msg`, or to texts of the library's own.
 Outcome Settle(TResult res, const TString& msg);
 
 // Whether a judging system takes the character `c` in a message.
@@ -3650,6 +3852,20 @@ void WrongCommandLine(const TString& usage) {
   QUIT(_Fail, usage);
 }
 
+namespace {
+
+[[gnu::noinline]] TString WritesNotKeptApart(int failure) {
+  return "Невозможно отделить вывод программы проверки от вердикта (" +
+         platform::ErrorText(failure) + ")";
+}
+
+}  // namespace
+
+void KeepCheckerWritesApart(platform::CheckerWrites out, platform::CheckerWrites err) {
+  const int failure = platform::RouteCheckerWrites(out, err);
+  if (failure != 0) QUIT(_Fail, WritesNotKeptApart(failure));
+}
+
 void OpenStreams(const char* input, const char* output, const char* answer) {
   inf.opened = ouf.opened = ans.opened = false;
   OpenStream(inf, input, _Input);
@@ -3658,20 +3874,25 @@ void OpenStreams(const char* input, const char* output, const char* answer) {
 }
 
 Outcome Settle(TResult res, const TString& msg) {
+  static constexpr TString kAccepted = "ok";
+  static constexpr TString kPartlyCorrect = "PC Частично-верный ответ";
+  static constexpr TString kWrongAnswer = "WA Неверный ответ";
+  static constexpr TString kPresentationError = "PE Неверный формат вывода";
+  static constexpr TString kExtraData = "Лишняя информация в выходном файле";
   switch (res) {
     case _OK:
-      return {res, "ok", msg};
+      return {res, kAccepted, msg};
     case _PC:
-      return {res, "PC Частично-верный ответ", msg};
+      return {res, kPartlyCorrect, msg};
     case _WA:
-      return {res, "WA Неверный ответ", msg};
+      return {res, kWrongAnswer, msg};
     case _PE:
-      return {res, "PE Неверный формат вывода", msg};
+      return {res, kPresentationError, msg};
     case _Dirt:
-      return {_PE, "PE Неверный формат вывода", "Лишняя информация в выходном файле"};
+      return {_PE, kPresentationError, kExtraData};
     case _Fail:
     default:
-      return {_Fail, "Облом", msg};
+      return {_Fail, kFailureName, msg};
   }
 }
 
@@ -3726,6 +3947,8 @@ constexpr TString kExpectedDecimal = "десятичное целое";
 // scans are compiled for the blanks, which every reader passes.
 [[gnu::always_inline]] inline std::string_view TakeWord(InStream& stream, const CharSet& before,
                                                         const CharSet& after) {
+  // A missing input or answer holds no token, like any exhausted stream.
+  if (stream.cur == EofChar) stream.QUIT(_PE, kUnexpectedEnd);
   stream.skip(before);
   if (stream.cur == EofChar) stream.QUIT(_PE, kUnexpectedEnd);
   if (after.contains(stream.cur)) return {};  // only where the two sets differ
@@ -3740,9 +3963,14 @@ std::string_view TakeToken(InStream& stream) {
 }
 
 // The refusal of a token that is not what the reader expects, in the form that every reader
-// uses: the token quoted, then what was expected.
+// uses: the token quoted, then what was expected. Joined in a function of its own, so that the
+// pieces are off the stack before the report runs.
+[[gnu::noinline]] TString Refusal(std::string_view token, const TString& expected) {
+  return " Вместо \"" + TString::FromBytes(token) + "\" ожидалось " + expected;
+}
+
 [[noreturn]] void RefuseToken(InStream& stream, std::string_view token, const TString& expected) {
-  stream.QUIT(_PE, " Вместо \"" + TString::FromBytes(token) + "\" ожидалось " + expected);
+  stream.QUIT(_PE, Refusal(token, expected));
 }
 
 std::int64_t DecimalOf(InStream& stream, std::string_view token) {
@@ -4436,12 +4664,16 @@ const char* UncaughtExceptionText() {
   }
 }
 
+// Joined in a function of its own, so that the pieces are off the stack before the report runs.
+[[gnu::noinline]] TString UncaughtException(const char* what) {
+  return "Необработанное исключение" +
+         (what == nullptr ? TString() : ": " + TString::FromUtf8(what));
+}
+
 }  // namespace
 
 void EndWithUncaughtException() {
-  const char* what = UncaughtExceptionText();
-  QUIT(_Fail, "Необработанное исключение" +
-                  (what == nullptr ? TString() : ": " + TString::FromUtf8(what)));
+  QUIT(_Fail, UncaughtException(UncaughtExceptionText()));
 }
 
 void CatchEndsWithoutVerdict() {
@@ -4461,21 +4693,49 @@ void CatchEndsWithoutVerdict() {
 
 
 
+
 namespace kalvrin {
 namespace {
 
-// The role and the name are stored first, so that a missing output is reported with them.
-void Begin(InStream& stream, const TString& name, TMode mode, bool file_opened) {
+// The texts of the stream's failures, each joined in a function of its own, so that the pieces
+// are off the stack before the report runs: a report may have only the little stack that a
+// limit leaves.
+[[gnu::noinline]] TString MissingFile(const TString& name) {
+  return " Отсутствует файл " + name;
+}
+
+[[gnu::noinline]] TString Unopenable(const InStream& stream) {
+  return " Невозможно открыть файл " + stream.name + " (" + platform::ErrorText(stream.f.error()) +
+         ")";
+}
+
+[[gnu::noinline]] TString ReadFailure(const TString& name) {
+  return "Ошибка чтения " + name;
+}
+
+[[gnu::noinline]] TString WithFileName(const TString& msg, const TString& name) {
+  return msg + " (" + name + ")";
+}
+
+// The role and the name are stored first, so that a missing output is reported with them. A
+// missing input or answer is an empty stream, which fails only when it is looked at; a file that
+// the machine did not let the checker open or read fails the checker at once.
+void Begin(InStream& stream, const TString& name, TMode mode, SequentialFile::State state) {
   stream.name = name;
   stream.mode = mode;
-  if (!file_opened) {
-    if (mode == _Output) stream.QUIT(_PE, " Отсутствует файл " + name);
-    stream.cur = EofChar;
-  } else if (stream.f.AtEnd()) {
-    stream.cur = EofChar;
-  } else {
-    stream.cur = ' ';
-    stream.NextChar();
+  switch (state) {
+    case SequentialFile::State::kMissing:
+      if (mode == _Output) stream.QUIT(_PE, MissingFile(name));
+      stream.cur = EofChar;
+      break;
+    case SequentialFile::State::kUnopenable:
+      ::QUIT(_Fail, Unopenable(stream));
+    case SequentialFile::State::kReadable:
+    case SequentialFile::State::kReadFailed:
+      // Not the end of the data, so that NextChar makes the first byte current, or finds the end.
+      stream.cur = ' ';
+      stream.NextChar();
+      break;
   }
   stream.opened = true;
 }
@@ -4504,8 +4764,20 @@ void InStream::init(const TString& fname, TMode m) {
   kalvrin::OpenStream(*this, path, fname, m);
 }
 
+// Named alone, as the missing output is: the message is the checker's, not a reader's.
+void InStream::FailMissing() const {
+  ::QUIT(_Fail, kalvrin::MissingFile(name));
+}
+
+char InStream::EndOfData() {
+  if (f.state() == kalvrin::SequentialFile::State::kReadFailed) {
+    QUIT(_Fail, kalvrin::ReadFailure(name));
+  }
+  return EofChar;
+}
+
 void InStream::QUIT(TResult res, const TString& msg) {
-  if (mode != _Output) ::QUIT(_Fail, msg + " (" + name + ")");
+  if (mode != _Output) ::QUIT(_Fail, kalvrin::WithFileName(msg, name));
   if (res > _Dirt) kalvrin::RangeError(__builtin_return_address(0));
   ::QUIT(res, msg);
 }
@@ -4718,8 +4990,7 @@ constexpr std::uint8_t kExitStatus[] = {/*_OK*/ 0, /*_PC*/ 1, /*_WA*/ 1, /*_PE*/
 }  // namespace
 
 void StartUp() {
-  platform::RouteCheckerWrites(platform::CheckerWrites::kToStandardError,
-                               platform::CheckerWrites::kKept);
+  KeepCheckerWritesApart(platform::CheckerWrites::kToStandardError, platform::CheckerWrites::kKept);
   if (platform::ParamCount() != 3) {
     WrongCommandLine(
         "Программа должна запускаться с параметрами: <INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE>");
@@ -4812,9 +5083,10 @@ int main() {
   sq = ans.ReadReal();
   sqq = ouf.ReadReal();
 
-  // A zero area is written alone.
+  // A zero area is written alone. Both zeros are measured alike: an area of eps itself is a zero
+  // whoever states it.
   if (fabs(sqq) <= eps) {
-    if (fabs(sq) < eps) QUIT(_OK, "ok!");
+    if (fabs(sq) <= eps) QUIT(_OK, "ok!");
     QUIT(_WA, "Should NOT be zero!");
   }
 
@@ -4838,5 +5110,9 @@ int main() {
   if (fabs(sqqq - sqq) > eps) QUIT(_WA, "Считать, блин, не умеешь!");
   if (fabs(sq - sqq) < eps) QUIT(_OK, "ok!");
   if (sq > sqq) QUIT(_WA, "There is a better solution!");
-  if (sq < sqq) QUIT(_Fail, "Attantion!!!");
+  // The stated area beats the jury's. Only the listed polygon itself can prove the jury wrong:
+  // the rounded sum and the tolerance may carry a stated area past the jury's where the polygon
+  // does not go, and a polygon whose own area is a zero beats nobody.
+  if (sqqq - sq >= eps && sqqq > eps) QUIT(_Fail, "Attantion!!!");
+  QUIT(_WA, "Считать, блин, не умеешь!");
 }

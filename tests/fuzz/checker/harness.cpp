@@ -1,9 +1,11 @@
 // Whole-program fuzz harness: turns one fuzz input into the three files of a test, runs the
 // real checker on them as a judging system would, and aborts (a crash, to the fuzzer) whenever
 // the run breaks a promise the checker makes to a judging system: an exit status of 0-4, 201
-// or 205; a result file of exactly three CR LF lines that agrees with the exit status and with
-// the console; a run-time error line alone on the standard output; no raw control byte on the
-// console; no death by a signal (which is how a sanitizer reports) and no hang.
+// or 205; a result file of exactly three CR LF lines, with no control byte, that agrees with
+// the exit status and with the console; a result file that cannot be written said so on the
+// console after its line end; a run-time error line alone on the standard output; no raw
+// control byte on the console; no death by a signal (which is how a sanitizer reports) and no
+// hang.
 //
 // Input layout: one byte of options, then the input, output and answer files separated by
 // "@@@" (later separators belong to the answer file). Options:
@@ -288,22 +290,23 @@ bool IsRawControl(char c) {
   return (byte < 0x20 && byte != '\n') || byte == 0x7F;
 }
 
-// The console is a pipe here: one line, and no byte that a terminal would obey.
-void CheckConsoleIsOneCleanLine(const Outcome& outcome) {
+// The console is a pipe here: `lines` lines, and no byte that a terminal would obey.
+void CheckConsoleIsClean(const Outcome& outcome, std::size_t lines) {
   const std::string_view err = outcome.err;
-  if (!err.ends_with('\n') || err.find('\n') != err.size() - 1) {
-    Fail("the console report is not exactly one line", outcome);
+  if (!err.ends_with('\n') || static_cast<std::size_t>(std::ranges::count(err, '\n')) != lines) {
+    Fail("the console report is not exactly " + std::to_string(lines) + " line(s)", outcome);
   }
   if (std::ranges::any_of(err, IsRawControl)) Fail("raw control byte on the console", outcome);
 }
 
-void CheckEveryRun(const Outcome& outcome) {
+// A result file that cannot be written adds a line that says why.
+void CheckEveryRun(const Outcome& outcome, std::size_t console_lines = 1) {
   if (outcome.timed_out) Fail("hang", outcome);
   if (outcome.signal != 0) Fail("killed by a signal", outcome);
   if (!IsVerdict(outcome) && !IsRunTimeError(outcome)) Fail("unexpected exit status", outcome);
   if (IsRunTimeError(outcome)) return CheckRunTimeErrorLine(outcome);
   if (!outcome.out.empty()) Fail("standard output besides a run-time error", outcome);
-  CheckConsoleIsOneCleanLine(outcome);
+  CheckConsoleIsClean(outcome, console_lines);
 }
 
 // --- the report ---
@@ -327,6 +330,42 @@ std::string ShownOnConsole(std::string_view cp866) {
   std::string shown;
   for (const char c : cp866) shown += Utf8(kalvrin::cp866::kGlyph[static_cast<unsigned char>(c)]);
   return shown;
+}
+
+// The characters of UTF-8 that the console wrote, each character of the table at most three
+// bytes long; U+FFFD for a malformed sequence.
+std::u32string Characters(std::string_view utf8) {
+  std::u32string text;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || i + length > utf8.size()) return text + U'\uFFFD';
+    char32_t c = length == 1 ? lead : lead & (length == 2 ? 0x1F : 0x0F);
+    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+    text += c;
+    i += length;
+  }
+  return text;
+}
+
+// Whether `c` is the glyph that the console shows for a control byte.
+bool IsControlGlyph(char32_t c) {
+  for (unsigned byte = 0; byte < 0x20; ++byte) {
+    if (kalvrin::cp866::kGlyph[byte] == c) return true;
+  }
+  return c == kalvrin::cp866::kGlyph[0x7F];
+}
+
+// Whether the console shows `expected`, a text made from the result file, where each "?" of the
+// file may stand for a control byte that the console shows as its glyph.
+bool ConsoleShows(std::string_view console, std::string_view expected) {
+  const std::u32string shown = Characters(console);
+  const std::u32string wanted = Characters(expected);
+  if (shown.size() != wanted.size()) return false;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] != wanted[i] && !(wanted[i] == U'?' && IsControlGlyph(shown[i]))) return false;
+  }
+  return true;
 }
 
 struct Report {
@@ -370,6 +409,9 @@ Report CheckResultFile(const Outcome& outcome, const std::optional<std::string>&
   if (!(*lines)[2].starts_with(kComments)) {
     Fail("bad third line of the result file: [" + *file + "]", outcome);
   }
+  if (std::ranges::any_of(*file, [](char c) { return IsRawControl(c) && c != '\r'; })) {
+    Fail("a control byte in the result file: [" + *file + "]", outcome);
+  }
   if (outcome.status != (number == kFail ? kFail : 0)) {
     Fail("exit status disagrees with the result file's number", outcome);
   }
@@ -412,7 +454,7 @@ void JudgeFreshResultFile(const std::array<std::string, 3>& paths) {
   }
   const Report report = CheckResultFile(filed, file);
   if (console.status != report.number) Fail("verdict differs without a result file", console);
-  if (console.err != ExpectedConsole(report)) {
+  if (!ConsoleShows(console.err, ExpectedConsole(report))) {
     Fail("the console report differs from the result file's", console);
   }
 }
@@ -433,10 +475,11 @@ void JudgeExistingResultFile(const std::array<std::string, 3>& paths) {
 void JudgeUnwritableResultFile(const std::array<std::string, 3>& paths, bool full_device) {
   const std::string result = full_device ? "/dev/full" : InWorkspace("missing/result");
   const Outcome outcome = Run({paths[0], paths[1], paths[2], result});
-  CheckEveryRun(outcome);
+  CheckEveryRun(outcome, 2);
   if (IsRunTimeError(outcome)) return;
   if (outcome.status != kFail) Fail("an unwritable result file is no checker failure", outcome);
-  if (outcome.err != "\n") Fail("the console shows more than a line end", outcome);
+  const std::string reason = "\nНевозможно создать файл результатов " + result + " (";
+  if (!outcome.err.starts_with(reason)) Fail("the console does not say why", outcome);
   if (Exists(InWorkspace("missing"))) Fail("a directory was created for the result file", outcome);
 }
 
