@@ -134,7 +134,7 @@ std::size_t FormatFixed(const Fields& value, std::uint32_t fraction_digits, char
   if (value.negative) out.Put('-');
   const std::size_t first_digit = out.used();
   const std::uint64_t k = value.significand;
-  const int q = (value.biased_exponent == 0 ? 1 : value.biased_exponent) - kQuantumToBiased;
+  const int q = extended::MagnitudeOf(value).exponent;
   if (q >= 0) {
     PutInteger(out, k, q);
     if (fraction_digits > 0) out.Put('.');

@@ -1,30 +1,30 @@
 // REAL values in tests: their fields, compared and shown exactly.
 #pragma once
 
-#include <cstdint>
 #include <ostream>
-#include <tuple>
 
 #include "kalvrin/kalvrin.h"
+#include "kalvrin/real/extended.h"
+
+namespace kalvrin::extended {
+
+// For readable failures, wherever a test shows the fields of a value.
+inline std::ostream& operator<<(std::ostream& os, const Fields& f) {
+  const auto flags = os.flags();
+  os << (f.negative ? "-" : "+") << std::hex << "0x" << f.significand << " exp 0x"
+     << f.biased_exponent;
+  os.flags(flags);
+  return os;
+}
+
+}  // namespace kalvrin::extended
 
 namespace test_support {
 
-struct RealBits {
-  bool negative;
-  std::uint16_t exponent;  // biased
-  std::uint64_t significand;
-  friend bool operator==(const RealBits&, const RealBits&) = default;
-};
+using RealBits = kalvrin::extended::Fields;
 
 inline RealBits BitsOf(REAL v) {
   return {v.negative(), v.biased_exponent(), v.significand()};
-}
-
-inline std::ostream& operator<<(std::ostream& os, const RealBits& b) {
-  const auto flags = os.flags();
-  os << (b.negative ? "-" : "+") << std::hex << "0x" << b.significand << " exp 0x" << b.exponent;
-  os.flags(flags);
-  return os;
 }
 
 }  // namespace test_support

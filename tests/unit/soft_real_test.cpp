@@ -4,36 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ios>
 #include <limits>
 #include <ostream>
 
+#include "kalvrin/real/extended.h"
 #include "kalvrin/real/soft.h"
-
-namespace kalvrin::soft {
-
-// For readable failures.
-void PrintTo(const Fields& f, std::ostream* os) {
-  *os << (f.negative ? "-" : "+") << std::hex << "0x" << f.significand << " exp 0x" << f.exponent
-      << std::dec;
-}
-
-}  // namespace kalvrin::soft
+#include "tests/support/real.h"
 
 namespace {
 
 using kalvrin::SoftReal;
-using kalvrin::soft::Exception;
-using kalvrin::soft::Fields;
+using kalvrin::extended::Exception;
+using kalvrin::extended::Fields;
+using kalvrin::extended::Result;
 using kalvrin::soft::FieldsOfConstant;
 using kalvrin::soft::FieldsOfInteger;
-using kalvrin::soft::Result;
 
 constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 
 constexpr Fields Bits(std::uint16_t exponent, std::uint64_t significand) {
-  return {significand, exponent, false};
+  return {false, exponent, significand};
 }
 constexpr Fields Minus(Fields f) {
   f.negative = !f.negative;
@@ -199,8 +190,8 @@ TEST(SoftRealComparison, OrdersValuesExactly) {
       kSmallestNormal,           kOne,        Bits(0x3FFF, kTop | 1), kLargest};
   for (const Fields& i : ascending) {
     for (const Fields& j : ascending) {
-      const SoftReal x = SoftReal::FromBits(i.negative, i.exponent, i.significand);
-      const SoftReal y = SoftReal::FromBits(j.negative, j.exponent, j.significand);
+      const SoftReal x = SoftReal::FromBits(i.negative, i.biased_exponent, i.significand);
+      const SoftReal y = SoftReal::FromBits(j.negative, j.biased_exponent, j.significand);
       const auto order = &i <=> &j;
       EXPECT_EQ(x < y, order < 0);
       EXPECT_EQ(x <= y, order <= 0);
@@ -217,7 +208,7 @@ TEST(SoftRealComparison, OrdersValuesExactly) {
 }
 
 Fields FieldsOf(SoftReal x) {
-  return {x.significand(), x.biased_exponent(), x.negative()};
+  return {x.negative(), x.biased_exponent(), x.significand()};
 }
 
 // The operators deliver the arithmetic's results, and sqrt and fabs are found unqualified.

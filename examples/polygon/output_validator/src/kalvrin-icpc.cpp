@@ -8,7 +8,6 @@
 #include "kalvrin/decimal/fast_path.cpp"
 #include "kalvrin/decimal/format_fixed.cpp"
 #include "kalvrin/decimal/power_of_five_path.cpp"
-#include "kalvrin/decimal/round_and_pack.cpp"
 #include "kalvrin/decimal/significand.cpp"
 #include "kalvrin/decimal/to_binary.cpp"
 #include "kalvrin/globals.cpp"

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "kalvrin/decimal/internal.h"
+
 namespace kalvrin::decimal {
 
 void BigInteger::Append(std::uint64_t limb) {
@@ -83,6 +85,33 @@ void BigInteger::KeepLowBits(std::int32_t bits) {
   if (limbs >= size_) return;
   size_ = limbs + 1;
   limbs_[limbs] &= (std::uint64_t{1} << rest) - 1;
+  Trim();
+}
+
+void BigInteger::Add(const BigInteger& other) {
+  while (size_ < other.size_) Append(0);
+  std::uint64_t carry = 0;
+  for (std::size_t i = 0; i < size_ && (i < other.size_ || carry != 0); ++i) {
+    const U128 sum = U128{limbs_[i]} + (i < other.size_ ? other.limbs_[i] : 0) + carry;
+    limbs_[i] = extended::Low(sum);
+    carry = extended::High(sum);
+  }
+  if (carry != 0) Append(carry);
+}
+
+void BigInteger::SubtractEitherWay(const BigInteger& other) {
+  const bool below = Compare(*this, other) < 0;
+  const std::size_t own_size = size_;
+  const std::size_t size = below ? other.size_ : own_size;
+  std::uint64_t borrow = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const std::uint64_t own = i < own_size ? limbs_[i] : 0;
+    const std::uint64_t others = i < other.size_ ? other.limbs_[i] : 0;
+    const U128 difference = below ? U128{others} - own - borrow : U128{own} - others - borrow;
+    limbs_[i] = extended::Low(difference);
+    borrow = extended::High(difference) & 1;  // all ones after a borrow
+  }
+  size_ = size;
   Trim();
 }
 

@@ -1,7 +1,11 @@
-// Unsigned integers of up to 17408 bits for the exact paths of both directions. The largest
-// that either needs is below 2^16500: the two sides of the reading direction's comparison,
+// Unsigned integers of up to 65792 bits, the library's one big integer: for the exact paths of
+// both directions of the decimal conversion and for the tolerance's exact comparison. The
+// conversion's largest are below 2^16500: the two sides of the reading direction's comparison,
 // each about the size of a value below 10^4933; the integer part of the largest finite value,
-// below 2^16384; and the fraction of a subnormal, below 2^16445, times 5^19.
+// below 2^16384; and the fraction of a subnormal, below 2^16445, times 5^19. The tolerance places
+// values and products of two values on one grid, which spans at most from the lowest bit of a
+// product of two subnormal values, 2^-32890, to the top of a product of two of the largest,
+// 2^32768: 65658 bits, and one more for a sum.
 //
 // The limbs live inside the object and nothing is allocated; the callers keep their objects in
 // static storage, since a few of them would fill a small stack.
@@ -10,17 +14,17 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "kalvrin/decimal/internal.h"
+#include "kalvrin/real/extended.h"
 
 namespace kalvrin::decimal {
 
 class BigInteger {
  public:
-  static constexpr std::size_t kLimbs = 272;
+  static constexpr std::size_t kLimbs = 1028;
 
   constexpr BigInteger() = default;
 
-  void Assign(U128 value);
+  void Assign(extended::U128 value);
   // this = this x factor + addend.
   void MultiplyAdd(std::uint64_t factor, std::uint64_t addend);
   void MultiplyByPowerOfFive(std::int32_t n);
@@ -31,6 +35,9 @@ class BigInteger {
   std::uint64_t BitsAt(std::int32_t offset) const;
   // this = this mod 2^bits.
   void KeepLowBits(std::int32_t bits);
+  void Add(const BigInteger& other);
+  // this = |this - other|.
+  void SubtractEitherWay(const BigInteger& other);
 
   bool IsZero() const { return size_ == 0; }
   std::int32_t BitLength() const;

@@ -12,11 +12,40 @@
 #include <cstring>
 #include <limits>
 
+#include "kalvrin/real/extended.h"
+
 static_assert(std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::is_iec559,
               "the hardware REAL needs long double in the x87 80-bit extended format");
 
 namespace kalvrin {
+namespace extended {
+
+// A long double is the format as the x87 unit stores it: the significand's 64 bits, then the
+// word of the sign and the biased exponent, then padding.
+inline long double LongDoubleOf(const Fields& f) {
+  unsigned char bytes[sizeof(long double)] = {};
+  const auto top = static_cast<std::uint16_t>((f.negative ? kSignBit : 0) | f.biased_exponent);
+  std::memcpy(bytes, &f.significand, 8);
+  std::memcpy(bytes + 8, &top, 2);
+  long double value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+inline Fields FieldsOf(long double value) {
+  unsigned char bytes[sizeof value];
+  std::memcpy(bytes, &value, sizeof bytes);
+  std::uint16_t top;
+  Fields f;
+  std::memcpy(&f.significand, bytes, 8);
+  std::memcpy(&top, bytes + 8, 2);
+  f.negative = (top & kSignBit) != 0;
+  f.biased_exponent = static_cast<std::uint16_t>(top & ~kSignBit);
+  return f;
+}
+
+}  // namespace extended
 
 class HardwareReal {
  public:
@@ -33,21 +62,11 @@ class HardwareReal {
   // values) and the significand with its explicit integer bit.
   static HardwareReal FromBits(bool negative, std::uint16_t biased_exponent,
                                std::uint64_t significand) {
-    unsigned char bytes[sizeof(long double)] = {};
-    const std::uint16_t top = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased_exponent);
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &top, 2);
-    HardwareReal r;
-    std::memcpy(&r.value_, bytes, sizeof r.value_);
-    return r;
+    return Of(extended::LongDoubleOf({negative, biased_exponent, significand}));
   }
-  bool negative() const { return (Top() & 0x8000) != 0; }
-  std::uint16_t biased_exponent() const { return Top() & 0x7FFF; }
-  std::uint64_t significand() const {
-    std::uint64_t s;
-    std::memcpy(&s, &value_, 8);
-    return s;
-  }
+  bool negative() const { return extended::FieldsOf(value_).negative; }
+  std::uint16_t biased_exponent() const { return extended::FieldsOf(value_).biased_exponent; }
+  std::uint64_t significand() const { return extended::FieldsOf(value_).significand; }
 
   [[gnu::always_inline]] friend HardwareReal operator+(HardwareReal a, HardwareReal b) {
     return Of(a.value_ + b.value_);
@@ -97,12 +116,6 @@ class HardwareReal {
     r.value_ = v;
     return r;
   }
-  std::uint16_t Top() const {
-    std::uint16_t top;
-    std::memcpy(&top, reinterpret_cast<const unsigned char*>(&value_) + 8, 2);
-    return top;
-  }
-
   long double value_ = 0;
 };
 
