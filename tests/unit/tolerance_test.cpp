@@ -177,6 +177,10 @@ TEST_F(WithinToleranceTrapping, TheWidestGridFromSubnormalToLargest) {
   EXPECT_FALSE(WithinTolerance(kTiny, two_tiny, 0, Down(0.5L)));
   // A product of two subnormal values, 2^-32890 in all.
   EXPECT_FALSE(WithinTolerance(kTiny, kTiny + kTiny + kTiny, 0, kTiny));
+  // The same beside the largest value: the widest grid of all, up to 2^16384.
+  EXPECT_TRUE(WithinTolerance(kTiny, two_tiny, kLargest, kTiny));
+  EXPECT_TRUE(WithinTolerance(kLargest, kTiny, kLargest, kTiny));
+  EXPECT_FALSE(WithinTolerance(kLargest, kTiny, Down(kLargest), kTiny));
 }
 
 TEST(WithinTolerance, ZerosSignsAndNegativeTolerances) {
