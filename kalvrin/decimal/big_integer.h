@@ -46,8 +46,12 @@ class BigInteger {
   friend int Compare(const BigInteger& a, const BigInteger& b);
 
  private:
+  // Sets the size, within the capacity, to `size`; new limbs are left for the caller to write.
+  void Grow(std::size_t size);
   void Append(std::uint64_t limb);
-  void Trim();
+  void Trim() {
+    while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
+  }
 
   std::size_t size_ = 0;  // no zero limb on top
   std::uint64_t limbs_[kLimbs] = {};
