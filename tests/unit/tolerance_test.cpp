@@ -12,15 +12,14 @@
 
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/platform/arch.h"
+#include "kalvrin/real/extended.h"
 #include "tests/support/real.h"
 
 namespace {
 
-__extension__ typedef unsigned __int128 U128;
-
+using kalvrin::extended::kIntegerBit;
+using kalvrin::extended::U128;
 using test_support::BitsOf;
-
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 
 const REAL kTiny = REAL::FromBits(false, 0, 1);  // 2^-16445, the smallest subnormal value
 const REAL kLargest = REAL::FromBits(false, 0x7FFE, ~std::uint64_t{0});
