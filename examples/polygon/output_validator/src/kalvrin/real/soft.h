@@ -102,8 +102,9 @@ consteval Fields FieldsOfConstant(long double constant) {
           "hexadecimal";
   }
   const Result rounded = extended::RoundAligned(aligned);
-  if (rounded.exception != extended::Exception::kNone)
+  if (rounded.exception != extended::Exception::kNone) {
     throw "this constant exceeds the largest REAL";
+  }
   return rounded.value;
 }
 
@@ -180,9 +181,9 @@ class SoftReal {
   constexpr bool IsZero() const { return fields_.significand == 0; }
   // The order of magnitudes is that of the exponent and then the significand.
   static constexpr bool MagnitudeBelow(SoftReal a, SoftReal b) {
-    if (a.fields_.biased_exponent != b.fields_.biased_exponent)
-      return a.fields_.biased_exponent < b.fields_.biased_exponent;
-    return a.fields_.significand < b.fields_.significand;
+    const extended::Fields &x = a.fields_, &y = b.fields_;
+    if (x.biased_exponent != y.biased_exponent) return x.biased_exponent < y.biased_exponent;
+    return x.significand < y.significand;
   }
   static constexpr bool Less(SoftReal a, SoftReal b) {
     if (a.fields_.negative != b.fields_.negative) {
