@@ -17,7 +17,9 @@ using kalvrin::decimal::BigInteger;
 using kalvrin::extended::Dyadic;
 
 Dyadic MagnitudeOf(REAL x) {
-  return kalvrin::extended::MagnitudeOf({x.negative(), x.biased_exponent(), x.significand()});
+  return kalvrin::extended::MagnitudeOf({.significand = x.significand(),
+                                         .biased_exponent = x.biased_exponent(),
+                                         .negative = x.negative()});
 }
 
 Dyadic Product(const Dyadic& a, const Dyadic& b) {

@@ -27,10 +27,11 @@ inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 // that holds the sign in its top bit and the biased exponent below it.
 inline constexpr std::uint16_t kSignBit = 0x8000;
 
+// In the order the x87 unit stores them, which also passes them best between functions.
 struct Fields {
-  bool negative = false;
-  std::uint16_t biased_exponent = 0;
   std::uint64_t significand = 0;
+  std::uint16_t biased_exponent = 0;
+  bool negative = false;
   friend constexpr bool operator==(const Fields&, const Fields&) = default;
 };
 
@@ -106,7 +107,7 @@ constexpr Unpacked AlignToGrid(Unpacked u) {
 }
 
 constexpr Fields Infinity(bool negative) {
-  return {negative, kNotFinite, kIntegerBit};
+  return {kIntegerBit, kNotFinite, negative};
 }
 
 // Rounds a value already on its grid to nearest, ties to even, and packs it. A carry out of
@@ -121,7 +122,7 @@ constexpr Result RoundAligned(Unpacked u) {
   }
   if (u.exponent > kMaxBiasedExponent) return {Infinity(u.negative), Exception::kOverflow};
   const bool normal = (u.significand & kIntegerBit) != 0;
-  return {{u.negative, static_cast<std::uint16_t>(normal ? u.exponent : 0), u.significand}};
+  return {{u.significand, static_cast<std::uint16_t>(normal ? u.exponent : 0), u.negative}};
 }
 
 // The one way from an exact value to a REAL, for every operation and every conversion.

@@ -62,7 +62,8 @@ class HardwareReal {
   // values) and the significand with its explicit integer bit.
   static HardwareReal FromBits(bool negative, std::uint16_t biased_exponent,
                                std::uint64_t significand) {
-    return Of(extended::LongDoubleOf({negative, biased_exponent, significand}));
+    return Of(extended::LongDoubleOf(
+        {.significand = significand, .biased_exponent = biased_exponent, .negative = negative}));
   }
   bool negative() const { return extended::FieldsOf(value_).negative; }
   std::uint16_t biased_exponent() const { return extended::FieldsOf(value_).biased_exponent; }

@@ -65,7 +65,7 @@ std::string PlainForm(std::string_view token) {
 
 void CompareWithStrtold(const TString& text, const REAL& value) {
   const long double expected = std::strtold(PlainForm(text.view()).c_str(), nullptr);
-  Check(test_support::BitsOf(value) == test_support::FieldsOf(expected),
+  Check(test_support::BitsOf(value) == test_support::BitsOf(test_support::FieldsOf(expected)),
         "ParseReal and strtold differ in value", text);
 }
 #endif

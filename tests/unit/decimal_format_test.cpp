@@ -23,7 +23,8 @@ using test_support::U128;
 
 std::string Format(const RealBits& value, std::uint32_t digits, std::size_t capacity = 255) {
   std::vector<char> buffer(capacity + 1, '#');
-  const std::size_t used = kalvrin::decimal::FormatFixed(value, digits, buffer.data(), capacity);
+  const std::size_t used =
+      kalvrin::decimal::FormatFixed(test_support::FieldsOf(value), digits, buffer.data(), capacity);
   EXPECT_LE(used, capacity);
   EXPECT_EQ(buffer[capacity], '#') << "written beyond the capacity";
   return std::string(buffer.data(), used);
@@ -33,7 +34,7 @@ std::string Format(const RealBits& value, std::uint32_t digits, std::size_t capa
 // its digits rounded at the N-th after the point by hand.
 std::string ReferenceFixed(const RealBits& value, std::uint32_t digits) {
   using namespace test_support;
-  const int q = (value.biased_exponent == 0 ? 1 : value.biased_exponent) - 16446;
+  const int q = (value.exponent == 0 ? 1 : value.exponent) - 16446;
   std::string integer, fraction;
   if (q >= 0) {
     integer = ToDecimal(Shl(FromU128(value.significand), q));
@@ -214,7 +215,8 @@ TEST(FormatFixedOnX86, AgreesWithPrintf) {
   for (int round = 0; round < 20000 && failures < 10; ++round) {
     const RealBits value = RandomValue(rng);
     const auto digits = static_cast<int>(rng() % 5 == 0 ? rng() % 200 : rng() % 25);
-    std::snprintf(expected, sizeof expected, "%.*Lf", digits, test_support::LongDoubleOf(value));
+    std::snprintf(expected, sizeof expected, "%.*Lf", digits,
+                  test_support::LongDoubleOf(test_support::FieldsOf(value)));
     const std::string text = Format(value, static_cast<std::uint32_t>(digits));
     EXPECT_EQ(text, std::string(expected).substr(0, 255)) << value << " with " << digits;
     if (text != std::string(expected).substr(0, 255)) ++failures;

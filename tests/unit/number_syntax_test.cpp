@@ -799,7 +799,7 @@ RealResult Strtold(bool negative, const std::string& digits, int e) {
   const std::string plain = (negative ? "-" : "") + digits + "e" + std::to_string(e);
   const long double v = std::strtold(plain.c_str(), nullptr);
   if (v == HUGE_VALL || v == -HUGE_VALL) return {true, {negative, 0, 0}};
-  return {false, test_support::FieldsOf(v)};
+  return {false, test_support::BitsOf(test_support::FieldsOf(v))};
 }
 
 TEST(ParseRealOnX86, AgreesWithStrtold) {

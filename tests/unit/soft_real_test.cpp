@@ -24,7 +24,7 @@ constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 
 constexpr Fields Bits(std::uint16_t exponent, std::uint64_t significand) {
-  return {false, exponent, significand};
+  return {significand, exponent, false};
 }
 constexpr Fields Minus(Fields f) {
   f.negative = !f.negative;
@@ -208,7 +208,7 @@ TEST(SoftRealComparison, OrdersValuesExactly) {
 }
 
 Fields FieldsOf(SoftReal x) {
-  return {x.negative(), x.biased_exponent(), x.significand()};
+  return {x.significand(), x.biased_exponent(), x.negative()};
 }
 
 // The operators deliver the arithmetic's results, and sqrt and fabs are found unqualified.

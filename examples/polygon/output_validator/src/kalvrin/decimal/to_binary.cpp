@@ -6,7 +6,7 @@ namespace kalvrin::decimal {
 
 Result ToBinary(const ScanRecord& text) {
   const Significand s = Summarise(text);
-  if (s.count == 0 || s.Magnitude() < kMinMagnitude) return {{text.negative, 0, 0}};
+  if (s.count == 0 || s.Magnitude() < kMinMagnitude) return {{0, 0, text.negative}};
   if (s.Magnitude() > kMaxMagnitude) {
     return {extended::Infinity(text.negative), extended::Exception::kOverflow};
   }

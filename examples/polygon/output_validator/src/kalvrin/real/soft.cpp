@@ -33,11 +33,11 @@ bool MagnitudeBelow(const Unpacked& a, const Unpacked& b) {
 }
 
 Result Zero(bool negative) {
-  return {{negative, 0, 0}};
+  return {{0, 0, negative}};
 }
 
 Result Invalid() {
-  return {{true, extended::kNotFinite, std::uint64_t{3} << 62}, Exception::kInvalid};
+  return {{std::uint64_t{3} << 62, extended::kNotFinite, true}, Exception::kInvalid};
 }
 
 // The exponent of the last bit of an unpacked significand, unbiased.
@@ -66,10 +66,12 @@ Result Sum(Unpacked a, Unpacked b) {
   // one, shifted by the gap, whatever falls below those survives as the sticky bit.
   const U128 larger = U128{a.significand} << 63;
   const U128 smaller = ShiftRightJamming(U128{b.significand} << 63, a.exponent - b.exponent);
-  const extended::Dyadic sum{a.negative == b.negative ? larger + smaller : larger - smaller,
-                             LastBitExponent(a) - 63};
-  if (sum.significand == 0) return Zero(false);  // x + -x is +0 when rounding to nearest
-  return NormaliseRoundAndPack(a.negative, sum);
+  const std::int32_t exponent = LastBitExponent(a) - 63;
+  if (a.negative == b.negative) {
+    return NormaliseRoundAndPack(a.negative, {larger + smaller, exponent});
+  }
+  if (larger == smaller) return Zero(false);  // x + -x is +0 when rounding to nearest
+  return NormaliseRoundAndPack(a.negative, {larger - smaller, exponent});
 }
 
 Unpacked Negated(Unpacked u) {

@@ -38,7 +38,7 @@ Result SquareRoot(Fields a);
 constexpr Fields FieldsOfMagnitude(bool negative, std::uint64_t magnitude) {
   if (magnitude == 0) return {};
   const int shift = std::countl_zero(magnitude);
-  return {negative, static_cast<std::uint16_t>(extended::kBias + 63 - shift), magnitude << shift};
+  return {magnitude << shift, static_cast<std::uint16_t>(extended::kBias + 63 - shift), negative};
 }
 
 // Exact: every integer of up to 64 bits fits the significand.
@@ -86,7 +86,7 @@ consteval Fields FieldsOfConstant(long double constant) {
   constexpr long double kMax = std::numeric_limits<long double>::max();
   if (!(constant >= -kMax && constant <= kMax)) throw "a REAL constant must be a finite number";
   if (constant == 0) {
-    return {std::bit_cast<std::uint64_t>(static_cast<double>(constant)) >> 63 != 0, 0, 0};
+    return {0, 0, std::bit_cast<std::uint64_t>(static_cast<double>(constant)) >> 63 != 0};
   }
   const bool negative = constant < 0;
   long double m = negative ? -constant : constant;
@@ -124,7 +124,8 @@ class SoftReal {
   // values) and the significand with its explicit integer bit.
   static SoftReal FromBits(bool negative, std::uint16_t biased_exponent,
                            std::uint64_t significand) {
-    return SoftReal(extended::Fields{negative, biased_exponent, significand});
+    return SoftReal(extended::Fields{
+        .significand = significand, .biased_exponent = biased_exponent, .negative = negative});
   }
   bool negative() const { return fields_.negative; }
   std::uint16_t biased_exponent() const { return fields_.biased_exponent; }
