@@ -44,8 +44,7 @@ class Grid {
   }
 
   void Place(BigInteger& integer, const Dyadic& d) const {
-    integer.Assign(d.significand);
-    integer.ShiftLeft(d.significand == 0 ? 0 : d.exponent - low_);
+    integer.Assign(d.significand, d.significand == 0 ? 0 : d.exponent - low_);
   }
 
  private:

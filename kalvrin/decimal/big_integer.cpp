@@ -19,10 +19,15 @@ void BigInteger::Append(std::uint64_t limb) {
   limbs_[size_ - 1] = limb;
 }
 
-void BigInteger::Assign(U128 value) {
-  limbs_[0] = extended::Low(value);
-  limbs_[1] = extended::High(value);
-  size_ = 2;
+void BigInteger::Assign(U128 value, std::int32_t shift) {
+  const auto zeros = static_cast<std::size_t>(shift / 64);
+  const int rest = shift % 64;
+  const std::uint64_t low = extended::Low(value), high = extended::High(value);
+  Grow(zeros + 3);
+  std::fill(limbs_, limbs_ + zeros, std::uint64_t{0});
+  limbs_[zeros] = low << rest;
+  limbs_[zeros + 1] = rest == 0 ? high : high << rest | low >> (64 - rest);
+  limbs_[zeros + 2] = rest == 0 ? 0 : high >> (64 - rest);
   Trim();
 }
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace kalvrin::extended {
 
@@ -23,8 +24,7 @@ inline constexpr std::int32_t kBias = 16383;
 inline constexpr std::int32_t kMaxBiasedExponent = 0x7FFE;
 inline constexpr std::uint16_t kNotFinite = 0x7FFF;
 inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-// In memory, as the x87 unit stores a value: the significand's 64 bits, then a word of 16 bits
-// that holds the sign in its top bit and the biased exponent below it.
+// The top bit of the word above the significand in memory (Store, Load).
 inline constexpr std::uint16_t kSignBit = 0x8000;
 
 // In the order the x87 unit stores them, which also passes them best between functions.
@@ -34,6 +34,23 @@ struct Fields {
   bool negative = false;
   friend constexpr bool operator==(const Fields&, const Fields&) = default;
 };
+
+// In memory, as the x87 unit stores a value (a long double on x86): ten bytes, the significand
+// and then the word of the sign and the biased exponent, least significant byte first.
+inline void Store(const Fields& f, void* bytes) {
+  const auto top = static_cast<std::uint16_t>((f.negative ? kSignBit : 0) | f.biased_exponent);
+  std::memcpy(bytes, &f.significand, 8);
+  std::memcpy(static_cast<unsigned char*>(bytes) + 8, &top, 2);
+}
+inline Fields Load(const void* bytes) {
+  Fields f;
+  std::uint16_t top;
+  std::memcpy(&f.significand, bytes, 8);
+  std::memcpy(&top, static_cast<const unsigned char*>(bytes) + 8, 2);
+  f.biased_exponent = static_cast<std::uint16_t>(top & ~kSignBit);
+  f.negative = (top & kSignBit) != 0;
+  return f;
+}
 
 // What computing a value raises: each is a trap of the x87 unit as the library sets it. Rounding
 // raises an overflow alone; the others are the software REAL's operations' own.

@@ -14,12 +14,19 @@
 #if KALVRIN_TEST_HAS_X87
 #include <cstdint>
 
-#include "kalvrin/real/hardware.h"
+#include "kalvrin/real/extended.h"
 
 namespace test_support {
 
-using kalvrin::extended::FieldsOf;
-using kalvrin::extended::LongDoubleOf;
+// long double is the format itself here.
+inline long double LongDoubleOf(const kalvrin::extended::Fields& f) {
+  long double value = 0;
+  kalvrin::extended::Store(f, &value);
+  return value;
+}
+inline kalvrin::extended::Fields FieldsOf(long double value) {
+  return kalvrin::extended::Load(&value);
+}
 
 struct FloatingPointState {
   std::uint16_t control;  // x87 control word

@@ -24,7 +24,8 @@ class BigInteger {
 
   constexpr BigInteger() = default;
 
-  void Assign(extended::U128 value);
+  // this = value x 2^shift, shift >= 0.
+  void Assign(extended::U128 value, std::int32_t shift = 0);
   // this = this x factor + addend.
   void MultiplyAdd(std::uint64_t factor, std::uint64_t addend);
   void MultiplyByPowerOfFive(std::int32_t n);

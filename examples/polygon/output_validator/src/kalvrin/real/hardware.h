@@ -9,7 +9,6 @@
 
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "kalvrin/real/extended.h"
@@ -19,33 +18,6 @@ static_assert(std::numeric_limits<long double>::digits == 64 &&
               "the hardware REAL needs long double in the x87 80-bit extended format");
 
 namespace kalvrin {
-namespace extended {
-
-// A long double is the format as the x87 unit stores it: the significand's 64 bits, then the
-// word of the sign and the biased exponent, then padding.
-inline long double LongDoubleOf(const Fields& f) {
-  unsigned char bytes[sizeof(long double)] = {};
-  const auto top = static_cast<std::uint16_t>((f.negative ? kSignBit : 0) | f.biased_exponent);
-  std::memcpy(bytes, &f.significand, 8);
-  std::memcpy(bytes + 8, &top, 2);
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
-inline Fields FieldsOf(long double value) {
-  unsigned char bytes[sizeof value];
-  std::memcpy(bytes, &value, sizeof bytes);
-  std::uint16_t top;
-  Fields f;
-  std::memcpy(&f.significand, bytes, 8);
-  std::memcpy(&top, bytes + 8, 2);
-  f.negative = (top & kSignBit) != 0;
-  f.biased_exponent = static_cast<std::uint16_t>(top & ~kSignBit);
-  return f;
-}
-
-}  // namespace extended
 
 class HardwareReal {
  public:
@@ -62,12 +34,16 @@ class HardwareReal {
   // values) and the significand with its explicit integer bit.
   static HardwareReal FromBits(bool negative, std::uint16_t biased_exponent,
                                std::uint64_t significand) {
-    return Of(extended::LongDoubleOf(
-        {.significand = significand, .biased_exponent = biased_exponent, .negative = negative}));
+    HardwareReal r;
+    extended::Store(
+        {.significand = significand, .biased_exponent = biased_exponent, .negative = negative},
+        &r.value_);
+    return r;
   }
-  bool negative() const { return extended::FieldsOf(value_).negative; }
-  std::uint16_t biased_exponent() const { return extended::FieldsOf(value_).biased_exponent; }
-  std::uint64_t significand() const { return extended::FieldsOf(value_).significand; }
+  // Read from the value's bytes in memory, never through the unit's registers.
+  bool negative() const { return extended::Load(&value_).negative; }
+  std::uint16_t biased_exponent() const { return extended::Load(&value_).biased_exponent; }
+  std::uint64_t significand() const { return extended::Load(&value_).significand; }
 
   [[gnu::always_inline]] friend HardwareReal operator+(HardwareReal a, HardwareReal b) {
     return Of(a.value_ + b.value_);
