@@ -35,8 +35,8 @@ struct Fields {
   friend constexpr bool operator==(const Fields&, const Fields&) = default;
 };
 
-// In memory, as the x87 unit stores a value (a long double on x86): ten bytes, the significand
-// and then the word of the sign and the biased exponent, least significant byte first.
+// In memory, as the x87 unit stores a value (a long double on x86): ten bytes, the significand's
+// 64 bits and then the 16-bit word of the sign and the biased exponent.
 inline void Store(const Fields& f, void* bytes) {
   const auto top = static_cast<std::uint16_t>((f.negative ? kSignBit : 0) | f.biased_exponent);
   std::memcpy(bytes, &f.significand, 8);
