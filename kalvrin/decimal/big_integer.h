@@ -11,8 +11,10 @@
 // static storage, since a few of them would fill a small stack.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "kalvrin/real/extended.h"
 
@@ -25,7 +27,17 @@ class BigInteger {
   constexpr BigInteger() = default;
 
   // this = value x 2^shift, shift >= 0.
-  void Assign(extended::U128 value, std::int32_t shift = 0);
+  void Assign(extended::U128 value, std::int32_t shift = 0) {
+    const auto zeros = static_cast<std::size_t>(shift) / 64;
+    const auto rest = static_cast<unsigned>(shift) % 64;
+    const std::uint64_t low = extended::Low(value), high = extended::High(value);
+    Grow(zeros + 3);
+    std::fill(limbs_, limbs_ + zeros, std::uint64_t{0});
+    limbs_[zeros] = low << rest;
+    limbs_[zeros + 1] = rest == 0 ? high : high << rest | low >> (64 - rest);
+    limbs_[zeros + 2] = rest == 0 ? 0 : high >> (64 - rest);
+    Trim();
+  }
   // this = this x factor + addend.
   void MultiplyAdd(std::uint64_t factor, std::uint64_t addend);
   void MultiplyByPowerOfFive(std::int32_t n);
@@ -48,7 +60,12 @@ class BigInteger {
 
  private:
   // Sets the size, within the capacity, to `size`; new limbs are left for the caller to write.
-  void Grow(std::size_t size);
+  void Grow(std::size_t size) {
+    // Every caller's sizes are bounded below the capacity (see above); running past it would be
+    // a fault of this code, and ends the process rather than overwrite memory.
+    if (size > kLimbs) std::abort();
+    size_ = size;
+  }
   void Append(std::uint64_t limb);
   void Trim() {
     while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;

@@ -7,28 +7,9 @@
 
 namespace kalvrin::decimal {
 
-void BigInteger::Grow(std::size_t size) {
-  // Every caller's sizes are bounded below the capacity (see the header); running past it would
-  // be a fault of this code, and ends the process rather than overwrite memory.
-  if (size > kLimbs) std::abort();
-  size_ = size;
-}
-
 void BigInteger::Append(std::uint64_t limb) {
   Grow(size_ + 1);
   limbs_[size_ - 1] = limb;
-}
-
-void BigInteger::Assign(U128 value, std::int32_t shift) {
-  const auto zeros = static_cast<std::size_t>(shift / 64);
-  const int rest = shift % 64;
-  const std::uint64_t low = extended::Low(value), high = extended::High(value);
-  Grow(zeros + 3);
-  std::fill(limbs_, limbs_ + zeros, std::uint64_t{0});
-  limbs_[zeros] = low << rest;
-  limbs_[zeros + 1] = rest == 0 ? high : high << rest | low >> (64 - rest);
-  limbs_[zeros + 2] = rest == 0 ? 0 : high >> (64 - rest);
-  Trim();
 }
 
 void BigInteger::MultiplyAdd(std::uint64_t factor, std::uint64_t addend) {
