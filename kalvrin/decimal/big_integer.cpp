@@ -50,14 +50,14 @@ void BigInteger::ShiftLeft(std::int32_t bits) {
 }
 
 std::uint64_t BigInteger::DivideBy(std::uint64_t divisor) {
-  U128 remainder = 0;
+  std::uint64_t remainder = 0;
   for (std::size_t i = size_; i-- > 0;) {
-    const U128 t = (remainder << 64) | limbs_[i];
-    limbs_[i] = static_cast<std::uint64_t>(t / divisor);
-    remainder = t % divisor;
+    const extended::Division d = extended::DivideWide(remainder, limbs_[i], divisor);
+    limbs_[i] = d.quotient;
+    remainder = d.remainder;
   }
   Trim();
-  return static_cast<std::uint64_t>(remainder);
+  return remainder;
 }
 
 std::uint64_t BigInteger::BitsAt(std::int32_t offset) const {

@@ -16,6 +16,7 @@ namespace kalvrin {
 namespace soft {
 namespace {
 
+using extended::DivideWide;
 using extended::Exception;
 using extended::High;
 using extended::kBias;
@@ -77,24 +78,6 @@ Result Sum(Unpacked a, Unpacked b) {
 Unpacked Negated(Unpacked u) {
   u.negative = !u.negative;
   return u;
-}
-
-// The quotient and the remainder of (high x 2^64 + low) / divisor, for high < divisor, so that
-// the quotient fits 64 bits. x86-64 divides so in one instruction, which the compiler's 128-bit
-// division, a call to a general routine, never uses.
-struct Division {
-  std::uint64_t quotient, remainder;
-};
-Division DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
-#if defined(__x86_64__)
-  Division d;
-  asm("divq %4" : "=a"(d.quotient), "=d"(d.remainder) : "0"(low), "1"(high), "rm"(divisor));
-  return d;
-#else
-  const U128 dividend = U128{high} << 64 | low;
-  const auto quotient = static_cast<std::uint64_t>(dividend / divisor);
-  return {quotient, low - quotient * divisor};
-#endif
 }
 
 // floor(sqrt(n)) for n in [2^126, 2^128). First the root g of the upper 64 bits: from the

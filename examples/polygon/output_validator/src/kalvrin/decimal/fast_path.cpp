@@ -19,8 +19,8 @@ Result RoundedQuotient(bool negative, std::uint64_t w, std::uint64_t d, int expo
     numerator <<= 1;
     ++shift;
   }
-  const auto quotient = static_cast<std::uint64_t>(numerator / d);
-  const auto remainder = static_cast<std::uint64_t>(numerator % d);
+  const auto [quotient, remainder] =
+      extended::DivideWide(extended::High(numerator), extended::Low(numerator), d);
   // One more bit of the quotient, from twice the remainder (below 2^64 since d < 2^63), and
   // whatever is left of it as the sticky fraction.
   const std::uint64_t twice = 2 * remainder;
