@@ -134,11 +134,14 @@ constexpr U128 ShiftRightJamming(U128 x, std::int32_t count) {
 }
 
 // A value below the smallest normal exponent moves onto the grid of the subnormal values: its
-// significand is shifted right to the exponent 1 and what falls off goes into `extra`.
-constexpr Unpacked AlignToGrid(Unpacked u) {
-  if (u.exponent >= 1) return u;
+// significand is shifted right to the exponent 1 and what falls off goes into `extra`. Rare, so
+// kept out of the straight path of every operation that rounds.
+[[gnu::cold]] constexpr Unpacked AlignSubnormal(Unpacked u) {
   const U128 bits = ShiftRightJamming(U128{u.significand} << 64 | u.extra, 1 - u.exponent);
   return {u.negative, 1, High(bits), Low(bits)};
+}
+constexpr Unpacked AlignToGrid(Unpacked u) {
+  return u.exponent >= 1 ? u : AlignSubnormal(u);
 }
 
 constexpr Fields Infinity(bool negative) {
