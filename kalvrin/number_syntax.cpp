@@ -179,13 +179,13 @@ void ParseReal(std::string_view text, REAL& value, std::int16_t& code) {
     return;
   }
 
-  const kalvrin::decimal::Conversion converted = kalvrin::decimal::ToBinary(record);
-  if (converted.overflow) {
+  const kalvrin::extended::Result converted = kalvrin::decimal::ToBinary(record);
+  if (converted.exception != kalvrin::extended::Exception::kNone) {  // an overflow
     code = Position(n);
     return;
   }
   code = 0;
-  const kalvrin::decimal::Fields& f = converted.fields;
+  const kalvrin::extended::Fields& f = converted.value;
   value = REAL::FromBits(f.negative, f.biased_exponent, f.significand);
 }
 

@@ -23,8 +23,9 @@ TString IntegerText(std::int64_t value) {
 
 TString RealText(REAL value, std::uint32_t digits) {
   char text[TString::kMaxLength];
-  const kalvrin::decimal::Fields fields{value.negative(), value.biased_exponent(),
-                                        value.significand()};
+  const kalvrin::decimal::Fields fields{.significand = value.significand(),
+                                        .biased_exponent = value.biased_exponent(),
+                                        .negative = value.negative()};
   const std::size_t size = kalvrin::decimal::FormatFixed(fields, digits, text, sizeof text);
   return TString::FromBytes({text, size});
 }

@@ -1,25 +1,15 @@
 #include "kalvrin/decimal/big_integer.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "kalvrin/decimal/internal.h"
 
 namespace kalvrin::decimal {
 
 void BigInteger::Append(std::uint64_t limb) {
-  // Every caller's sizes are bounded well below the capacity (see the header); running past it
-  // would be a fault of this code, and ends the process rather than overwrite memory.
-  if (size_ == kLimbs) std::abort();
-  limbs_[size_++] = limb;
-}
-
-void BigInteger::Trim() {
-  while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
-}
-
-void BigInteger::Assign(U128 value) {
-  size_ = 0;
-  Append(static_cast<std::uint64_t>(value));
-  Append(static_cast<std::uint64_t>(value >> 64));
-  Trim();
+  Grow(size_ + 1);
+  limbs_[size_ - 1] = limb;
 }
 
 void BigInteger::MultiplyAdd(std::uint64_t factor, std::uint64_t addend) {
@@ -43,30 +33,31 @@ void BigInteger::ShiftLeft(std::int32_t bits) {
   const auto limbs = static_cast<std::size_t>(bits / 64);
   const int rest = bits % 64;
   const std::size_t old_size = size_;
-  // Room first, so that Append's bound holds the new size; the limbs are then moved down.
-  for (std::size_t i = 0; i < limbs + (rest != 0 ? 1 : 0); ++i) Append(0);
-  for (std::size_t i = old_size; i-- > 0;) {
-    const std::uint64_t limb = limbs_[i];
-    if (rest == 0) {
-      limbs_[i + limbs] = limb;
-    } else {
-      limbs_[i + limbs + 1] |= limb >> (64 - rest);
-      limbs_[i + limbs] = limb << rest;
+  Grow(old_size + limbs + 1);
+  // From the top down, so that every limb is moved before it is overwritten.
+  if (rest == 0) {
+    limbs_[old_size + limbs] = 0;
+    for (std::size_t i = old_size; i-- > 0;) limbs_[i + limbs] = limbs_[i];
+  } else {
+    limbs_[old_size + limbs] = limbs_[old_size - 1] >> (64 - rest);
+    for (std::size_t i = old_size - 1; i > 0; --i) {
+      limbs_[i + limbs] = limbs_[i] << rest | limbs_[i - 1] >> (64 - rest);
     }
+    limbs_[limbs] = limbs_[0] << rest;
   }
-  for (std::size_t i = 0; i < limbs; ++i) limbs_[i] = 0;
+  std::fill(limbs_, limbs_ + limbs, std::uint64_t{0});
   Trim();
 }
 
 std::uint64_t BigInteger::DivideBy(std::uint64_t divisor) {
-  U128 remainder = 0;
+  std::uint64_t remainder = 0;
   for (std::size_t i = size_; i-- > 0;) {
-    const U128 t = (remainder << 64) | limbs_[i];
-    limbs_[i] = static_cast<std::uint64_t>(t / divisor);
-    remainder = t % divisor;
+    const extended::Division d = extended::DivideWide(remainder, limbs_[i], divisor);
+    limbs_[i] = d.quotient;
+    remainder = d.remainder;
   }
   Trim();
-  return static_cast<std::uint64_t>(remainder);
+  return remainder;
 }
 
 std::uint64_t BigInteger::BitsAt(std::int32_t offset) const {
@@ -83,6 +74,45 @@ void BigInteger::KeepLowBits(std::int32_t bits) {
   if (limbs >= size_) return;
   size_ = limbs + 1;
   limbs_[limbs] &= (std::uint64_t{1} << rest) - 1;
+  Trim();
+}
+
+void BigInteger::Add(const BigInteger& other) {
+  const std::size_t own_size = size_;
+  if (own_size < other.size_) {
+    Grow(other.size_);
+    std::fill(limbs_ + own_size, limbs_ + size_, std::uint64_t{0});
+  }
+  std::uint64_t carry = 0;
+  std::size_t i = 0;
+  for (; i < other.size_; ++i) {
+    const U128 sum = U128{limbs_[i]} + other.limbs_[i] + carry;
+    limbs_[i] = extended::Low(sum);
+    carry = extended::High(sum);
+  }
+  for (; carry != 0 && i < size_; ++i) carry = ++limbs_[i] == 0 ? 1 : 0;
+  if (carry != 0) Append(carry);
+}
+
+void BigInteger::SubtractEitherWay(const BigInteger& other) {
+  const bool below = Compare(*this, other) < 0;
+  const BigInteger& larger = below ? other : *this;
+  const BigInteger& smaller = below ? *this : other;
+  // Each limb is read before the same limb of this is written, whichever of the two this is.
+  const std::size_t smaller_size = smaller.size_, size = larger.size_;
+  std::uint64_t borrow = 0;
+  std::size_t i = 0;
+  for (; i < smaller_size; ++i) {
+    const U128 difference = U128{larger.limbs_[i]} - smaller.limbs_[i] - borrow;
+    limbs_[i] = extended::Low(difference);
+    borrow = extended::High(difference) & 1;  // all ones after a borrow
+  }
+  for (; i < size; ++i) {
+    const std::uint64_t limb = larger.limbs_[i];
+    limbs_[i] = limb - borrow;
+    borrow = borrow != 0 && limb == 0 ? 1 : 0;
+  }
+  size_ = size;
   Trim();
 }
 

@@ -6,7 +6,8 @@
 // is a pipeline: a summary of the significant digits (significand.cpp), a fast path that is
 // exact by construction (fast_path.cpp), a truncated power-of-five product that decides nearly
 // every other text (power_of_five_path.cpp), and an exact big-integer comparison for the rest
-// (exact_path.cpp). Each result is rounded and packed in one place (round_and_pack.cpp).
+// (exact_path.cpp). Each result is rounded and packed by the format's one rounding, the one that
+// the software REAL's operations use (kalvrin/real/extended.h).
 //
 // Writing: FormatFixed gives the text of printf's "%.Nf" (format_fixed.cpp).
 //
@@ -18,7 +19,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "kalvrin/real/extended.h"
+
 namespace kalvrin::decimal {
+
+using extended::Fields;
+using extended::Result;
 
 // What the number-syntax scanner hands over for one accepted real: the digits before and
 // after the point as views of the token (either may be empty, and may hold leading or trailing
@@ -31,24 +37,9 @@ struct ScanRecord {
   std::int32_t exponent = 0;
 };
 
-// The fields of an 80-bit value: the biased exponent is 0 for zero and subnormal values, and
-// the significand carries the explicit integer bit.
-struct Fields {
-  bool negative = false;
-  std::uint16_t biased_exponent = 0;
-  std::uint64_t significand = 0;
-  friend bool operator==(const Fields&, const Fields&) = default;
-};
-
-// The nearest value, or an overflow: the rounded magnitude would exceed the largest finite
-// value (2 - 2^-63) x 2^16383. The fields are then meaningless.
-struct Conversion {
-  Fields fields;
-  bool overflow = false;
-  friend bool operator==(const Conversion&, const Conversion&) = default;
-};
-
-Conversion ToBinary(const ScanRecord& text);
+// The nearest value, or the exception kOverflow (with an infinity) when the rounded magnitude
+// would exceed the largest finite value (2 - 2^-63) x 2^16383.
+Result ToBinary(const ScanRecord& text);
 
 // Writes the value in the form of printf's "%.Nf" with N = `fraction_digits`: a minus sign
 // whenever the sign field is set (so also for -0 and for negative values that round to zero,

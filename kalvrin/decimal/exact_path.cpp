@@ -24,25 +24,14 @@ void AssignDigits(BigInteger& m, const ScanRecord& text, const Significand& s) {
   }
 }
 
-// The candidate as k x 2^q.
-struct Scaled {
-  std::uint64_t k;
-  int q;
-};
-
-Scaled ScaledOf(const Fields& f) {
-  const int biased = f.biased_exponent == 0 ? 1 : f.biased_exponent;
-  return {f.significand, biased - kQuantumToBiased};
-}
-
 }  // namespace
 
-Conversion ExactPath(const ScanRecord& text, const Significand& s, const Fields& candidate) {
-  // Static: two of them would take a quarter of a small stack.
+Result ExactPath(const ScanRecord& text, const Significand& s, const Fields& candidate) {
+  // Static: two of them would take all of a small stack.
   static BigInteger value, midpoint;
-  const Scaled c = ScaledOf(candidate);
-  const U128 odd = (U128{c.k} << 1) | 1;
-  const int midpoint_exponent = c.q - 1;
+  const Dyadic c = extended::MagnitudeOf(candidate);
+  const U128 odd = (c.significand << 1) | 1;
+  const int midpoint_exponent = c.exponent - 1;
   // The exponent of the last significant digit.
   const std::int32_t e = s.exponent - static_cast<std::int32_t>(s.count - s.leading_count);
 
@@ -59,8 +48,8 @@ Conversion ExactPath(const ScanRecord& text, const Significand& s, const Fields&
     midpoint.ShiftLeft(midpoint_exponent - e);
   }
   const int side = Compare(value, midpoint);
-  if (side < 0) return {candidate, false};
-  return RoundAndPack(text.negative, odd, midpoint_exponent, side > 0);
+  if (side < 0) return {candidate};
+  return NormaliseRoundAndPack(text.negative, {odd, midpoint_exponent}, side > 0);
 }
 
 }  // namespace kalvrin::decimal

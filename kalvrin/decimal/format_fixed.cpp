@@ -91,8 +91,7 @@ void PutInteger(Output& out, std::uint64_t k, std::int32_t q) {
   // Static, like the chunks: 4933 digits make 260 of 19.
   static BigInteger integer;
   static std::uint64_t chunks[(4933 + kChunkDigits - 1) / kChunkDigits];
-  integer.Assign(k);
-  integer.ShiftLeft(q);
+  integer.Assign(k, q);
   std::size_t count = 0;
   while (!integer.IsZero()) chunks[count++] = integer.DivideBy(kChunk);
   PutDigits(out, chunks[count - 1], DigitCount(chunks[count - 1]));
@@ -134,7 +133,7 @@ std::size_t FormatFixed(const Fields& value, std::uint32_t fraction_digits, char
   if (value.negative) out.Put('-');
   const std::size_t first_digit = out.used();
   const std::uint64_t k = value.significand;
-  const int q = (value.biased_exponent == 0 ? 1 : value.biased_exponent) - kQuantumToBiased;
+  const int q = extended::MagnitudeOf(value).exponent;
   if (q >= 0) {
     PutInteger(out, k, q);
     if (fraction_digits > 0) out.Put('.');

@@ -6,16 +6,14 @@
 #include <cstdint>
 
 #include "kalvrin/decimal/decimal.h"
+#include "kalvrin/real/extended.h"
 
 namespace kalvrin::decimal {
 
-__extension__ typedef unsigned __int128 U128;
-
-// The exponent of the smallest subnormal step, 2^-16445: the finest quantum of the format.
-inline constexpr int kMinQuantumExponent = -16445;
-// A normal value k x 2^q, with k of 64 bits, has the biased exponent q + 16446.
-inline constexpr int kQuantumToBiased = 16446;
-inline constexpr int kMaxBiasedExponent = 0x7FFE;
+using extended::BitLength;
+using extended::Dyadic;
+using extended::NormaliseRoundAndPack;
+using extended::U128;
 
 // Magnitudes (the decimal exponent of the leading digit) beyond which no arithmetic is
 // needed: from 10^4933 on every value overflows, and below 10^-4951 every value lies below
@@ -33,20 +31,6 @@ inline constexpr auto kSmallPowersOfFive = [] {
   }
   return powers;
 }();
-
-inline int BitLength(U128 v) {
-  const auto high = static_cast<std::uint64_t>(v >> 64);
-  if (high != 0) return 128 - __builtin_clzll(high);
-  const auto low = static_cast<std::uint64_t>(v);
-  return low == 0 ? 0 : 64 - __builtin_clzll(low);
-}
-
-// The one place where a result is rounded and packed. The exact value is (m + f) x
-// 2^exponent with 0 <= f < 1, and f > 0 exactly when `sticky`; a caller that sets `sticky`
-// hands over at least 65 significant bits, so that the fraction lies below the rounding
-// position. Rounds to the nearest value of the format, ties to even, subnormal results at
-// their own precision, and reports an overflow.
-Conversion RoundAndPack(bool negative, U128 m, int exponent, bool sticky);
 
 // The digits of a scanned text from its first nonzero one to its end, in the text's digits read
 // without the point. Trailing zeros are kept, which changes no value: found only by a second
@@ -78,20 +62,20 @@ inline char DigitAt(const ScanRecord& text, std::size_t i) {
 // Stage 1: at most 19 significant digits and a decimal exponent within -27..27, where 10^e
 // is exact in 64 bits: one exact product or quotient and one rounding.
 bool FitsFastPath(const Significand& s);
-Conversion FastPath(bool negative, const Significand& s);
+Result FastPath(bool negative, const Significand& s);
 
 // Stage 2: the leading digits times a truncated 128-bit power of five give a lower and an
 // upper bound of the value; when both round alike, that is the result. Otherwise `result`
 // is the rounding of the lower bound, and the value lies on one side or the other of the
 // midpoint between it and its successor.
 struct Estimate {
-  Conversion result;
+  Result result;
   bool decided = false;
 };
 Estimate PowerOfFivePath(bool negative, const Significand& s);
 
 // Stage 3: compares the exact value with the midpoint above `candidate` in big-integer
 // arithmetic and rounds accordingly. Always right.
-Conversion ExactPath(const ScanRecord& text, const Significand& s, const Fields& candidate);
+Result ExactPath(const ScanRecord& text, const Significand& s, const Fields& candidate);
 
 }  // namespace kalvrin::decimal

@@ -55,9 +55,9 @@ Top TopBits(const Wide& x) {
           (x.low & ((U128{1} << shift) - 1)) != 0};
 }
 
-Conversion Round(bool negative, const Wide& x, int exponent) {
+Result Round(bool negative, const Wide& x, int exponent) {
   const Top top = TopBits(x);
-  return RoundAndPack(negative, top.bits, exponent + top.shift, top.sticky);
+  return NormaliseRoundAndPack(negative, {top.bits, exponent + top.shift}, top.sticky);
 }
 
 // 5^q = (P + e) x 2^exponent with 0 <= e < 3 and P in [2^127, 2^128): the table entry is low
@@ -88,7 +88,7 @@ Estimate PowerOfFivePath(bool negative, const Significand& s) {
   Wide upper = Add(lower, 3 * w);
   if (s.truncated) upper = Add(Add(upper, power.significand), 3);
   const int exponent = power.exponent + s.exponent;
-  const Conversion low = Round(negative, lower, exponent);
+  const Result low = Round(negative, lower, exponent);
   return {low, Round(negative, upper, exponent) == low};
 }
 

@@ -4,14 +4,16 @@
 
 namespace kalvrin::decimal {
 
-Conversion ToBinary(const ScanRecord& text) {
+Result ToBinary(const ScanRecord& text) {
   const Significand s = Summarise(text);
-  if (s.count == 0 || s.Magnitude() < kMinMagnitude) return {{text.negative, 0, 0}, false};
-  if (s.Magnitude() > kMaxMagnitude) return {{text.negative, 0, 0}, true};
+  if (s.count == 0 || s.Magnitude() < kMinMagnitude) return {{0, 0, text.negative}};
+  if (s.Magnitude() > kMaxMagnitude) {
+    return {extended::Infinity(text.negative), extended::Exception::kOverflow};
+  }
   if (FitsFastPath(s)) return FastPath(text.negative, s);
   const Estimate estimate = PowerOfFivePath(text.negative, s);
   if (estimate.decided) return estimate.result;
-  return ExactPath(text, s, estimate.result.fields);
+  return ExactPath(text, s, estimate.result.value);
 }
 
 }  // namespace kalvrin::decimal

@@ -9,8 +9,9 @@
 
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 #include <limits>
+
+#include "kalvrin/real/extended.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::is_iec559,
@@ -33,21 +34,16 @@ class HardwareReal {
   // values) and the significand with its explicit integer bit.
   static HardwareReal FromBits(bool negative, std::uint16_t biased_exponent,
                                std::uint64_t significand) {
-    unsigned char bytes[sizeof(long double)] = {};
-    const std::uint16_t top = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased_exponent);
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &top, 2);
     HardwareReal r;
-    std::memcpy(&r.value_, bytes, sizeof r.value_);
+    extended::Store(
+        {.significand = significand, .biased_exponent = biased_exponent, .negative = negative},
+        &r.value_);
     return r;
   }
-  bool negative() const { return (Top() & 0x8000) != 0; }
-  std::uint16_t biased_exponent() const { return Top() & 0x7FFF; }
-  std::uint64_t significand() const {
-    std::uint64_t s;
-    std::memcpy(&s, &value_, 8);
-    return s;
-  }
+  // Read from the value's bytes in memory, never through the unit's registers.
+  bool negative() const { return extended::Load(&value_).negative; }
+  std::uint16_t biased_exponent() const { return extended::Load(&value_).biased_exponent; }
+  std::uint64_t significand() const { return extended::Load(&value_).significand; }
 
   [[gnu::always_inline]] friend HardwareReal operator+(HardwareReal a, HardwareReal b) {
     return Of(a.value_ + b.value_);
@@ -97,12 +93,6 @@ class HardwareReal {
     r.value_ = v;
     return r;
   }
-  std::uint16_t Top() const {
-    std::uint16_t top;
-    std::memcpy(&top, reinterpret_cast<const unsigned char*>(&value_) + 8, 2);
-    return top;
-  }
-
   long double value_ = 0;
 };
 

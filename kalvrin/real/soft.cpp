@@ -1,47 +1,33 @@
 // The arithmetic of the software REAL. Each operation computes its exact result, or enough of
 // it: the significand with the bits below its last place, and a sticky bit for whatever lies
-// further down. RoundAndPack then rounds it once, so that subnormal results, overflow and ties
-// are decided in one place for every operation.
+// further down. The format's RoundAndPack then rounds it once, so that subnormal results,
+// overflow and ties are decided in one place for every operation.
 #include "kalvrin/real/soft.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <utility>
 
+#include "kalvrin/real/extended.h"
 #include "kalvrin/run_error.h"
 
 namespace kalvrin {
 namespace soft {
 namespace {
 
-__extension__ typedef unsigned __int128 Uint128;
-
-std::uint64_t High(Uint128 x) {
-  return static_cast<std::uint64_t>(x >> 64);
-}
-std::uint64_t Low(Uint128 x) {
-  return static_cast<std::uint64_t>(x);
-}
-
-int LeadingZeros(Uint128 x) {
-  return High(x) != 0 ? std::countl_zero(High(x)) : 64 + std::countl_zero(Low(x));
-}
-
-// Shifted right by `count`, with the lowest bit set when any bit that fell off was set.
-Uint128 ShiftRightJamming(Uint128 x, std::int32_t count) {
-  if (count == 0) return x;
-  if (count >= 128) return x != 0;
-  return (x >> count) | static_cast<Uint128>((x << (128 - count)) != 0);
-}
-
-// The significand normalised, whatever the encoding: a subnormal value gets an exponent below 1.
-Unpacked Unpack(Fields f) {
-  if (f.significand == 0) return {f.negative, 0, 0, 0};
-  const int shift = std::countl_zero(f.significand);
-  return {f.negative, std::max<std::int32_t>(f.exponent, 1) - shift, f.significand << shift, 0};
-}
+using extended::DivideWide;
+using extended::Exception;
+using extended::High;
+using extended::kBias;
+using extended::kHalf;
+using extended::Low;
+using extended::NormaliseRoundAndPack;
+using extended::RoundAndPack;
+using extended::ShiftRightJamming;
+using extended::U128;
+using extended::Unpack;
+using extended::Unpacked;
 
 bool MagnitudeBelow(const Unpacked& a, const Unpacked& b) {
   return a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand;
@@ -52,14 +38,12 @@ Result Zero(bool negative) {
 }
 
 Result Invalid() {
-  return {{std::uint64_t{3} << 62, kLargestExponent + 1, true}, Exception::kInvalid};
+  return {{std::uint64_t{3} << 62, extended::kNotFinite, true}, Exception::kInvalid};
 }
 
-// Rounds the nonzero value bits x 2^(exponent - kBias - 127).
-Result RoundWide(bool negative, std::int32_t exponent, Uint128 bits) {
-  const int shift = LeadingZeros(bits);
-  bits <<= shift;
-  return RoundAndPack({negative, exponent - shift, High(bits), Low(bits)});
+// The exponent of the last bit of an unpacked significand, unbiased.
+std::int32_t LastBitExponent(const Unpacked& u) {
+  return u.exponent - kBias - 63;
 }
 
 // The bits below the last place of a quotient or a root, when what is known of them is whether
@@ -81,11 +65,14 @@ Result Sum(Unpacked a, Unpacked b) {
   if (MagnitudeBelow(a, b)) std::swap(a, b);
   // One bit of headroom above the larger operand and 63 below its last place; of the smaller
   // one, shifted by the gap, whatever falls below those survives as the sticky bit.
-  const Uint128 larger = Uint128{a.significand} << 63;
-  const Uint128 smaller = ShiftRightJamming(Uint128{b.significand} << 63, a.exponent - b.exponent);
-  if (a.negative == b.negative) return RoundWide(a.negative, a.exponent + 1, larger + smaller);
+  const U128 larger = U128{a.significand} << 63;
+  const U128 smaller = ShiftRightJamming(U128{b.significand} << 63, a.exponent - b.exponent);
+  const std::int32_t exponent = LastBitExponent(a) - 63;
+  if (a.negative == b.negative) {
+    return NormaliseRoundAndPack(a.negative, {larger + smaller, exponent});
+  }
   if (larger == smaller) return Zero(false);  // x + -x is +0 when rounding to nearest
-  return RoundWide(a.negative, a.exponent + 1, larger - smaller);
+  return NormaliseRoundAndPack(a.negative, {larger - smaller, exponent});
 }
 
 Unpacked Negated(Unpacked u) {
@@ -93,30 +80,12 @@ Unpacked Negated(Unpacked u) {
   return u;
 }
 
-// The quotient and the remainder of (high x 2^64 + low) / divisor, for high < divisor, so that
-// the quotient fits 64 bits. x86-64 divides so in one instruction, which the compiler's 128-bit
-// division, a call to a general routine, never uses.
-struct Division {
-  std::uint64_t quotient, remainder;
-};
-Division DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
-#if defined(__x86_64__)
-  Division d;
-  asm("divq %4" : "=a"(d.quotient), "=d"(d.remainder) : "0"(low), "1"(high), "rm"(divisor));
-  return d;
-#else
-  const Uint128 dividend = Uint128{high} << 64 | low;
-  const auto quotient = static_cast<std::uint64_t>(dividend / divisor);
-  return {quotient, low - quotient * divisor};
-#endif
-}
-
 // floor(sqrt(n)) for n in [2^126, 2^128). First the root g of the upper 64 bits: from the
 // table's 7 bits, two of Newton's steps give 28 and more; the iteration stays above the root
 // whatever the start, so a few decrements end it. Then one step of Newton's, written as
 // g x 2^32 + (n - g^2 x 2^64) / (2 g x 2^32) so that it divides 64 bits by 32, lands within a
 // few units of the root, which a few steps either way end.
-std::uint64_t IntegerSquareRoot(Uint128 n) {
+std::uint64_t IntegerSquareRoot(U128 n) {
   // For each leading byte b of a 64-bit number from 2^62 up: ceil(sqrt((b + 1) x 2^8)), so that
   // kStarts[b] x 2^24 is at least the root of every number that begins with that byte.
   static constexpr auto kStarts = [] {
@@ -133,10 +102,10 @@ std::uint64_t IntegerSquareRoot(Uint128 n) {
   for (int step = 0; step < 2; ++step) g = (g + top / g) / 2;  // below 2^32 from the first on
   while (g * g > top) --g;
   const std::uint64_t rest = (top - g * g) << 31 | Low(n) >> 33;  // (n - g^2 x 2^64) / 2^33
-  const Uint128 estimate = (Uint128{g} << 32) + rest / g;
-  auto root = static_cast<std::uint64_t>(std::min<Uint128>(estimate, ~std::uint64_t{0}));
-  while (Uint128{root} * root > n) --root;
-  while (root != ~std::uint64_t{0} && Uint128{root + 1} * (root + 1) <= n) ++root;
+  const U128 estimate = (U128{g} << 32) + rest / g;
+  auto root = static_cast<std::uint64_t>(std::min<U128>(estimate, ~std::uint64_t{0}));
+  while (U128{root} * root > n) --root;
+  while (root != ~std::uint64_t{0} && U128{root + 1} * (root + 1) <= n) ++root;
   return root;
 }
 
@@ -154,8 +123,8 @@ Result Multiply(Fields x, Fields y) {
   const Unpacked a = Unpack(x), b = Unpack(y);
   const bool negative = a.negative != b.negative;
   if (a.significand == 0 || b.significand == 0) return Zero(negative);
-  return RoundWide(negative, a.exponent + b.exponent - kBias + 1,
-                   Uint128{a.significand} * b.significand);
+  return NormaliseRoundAndPack(
+      negative, {U128{a.significand} * b.significand, LastBitExponent(a) + LastBitExponent(b)});
 }
 
 Result Divide(Fields x, Fields y) {
@@ -163,14 +132,14 @@ Result Divide(Fields x, Fields y) {
   const bool negative = a.negative != b.negative;
   if (b.significand == 0) {
     if (a.significand == 0) return Invalid();
-    return {Infinity(negative), Exception::kDivisionByZero};
+    return {extended::Infinity(negative), Exception::kDivisionByZero};
   }
   if (a.significand == 0) return Zero(negative);
   // The quotient of the significands scaled into [2^63, 2^64): its 64 bits, and the remainder
   // for the rest. The rest is never exactly half: a quotient of 64-bit significands that ended
   // in a 65th bit would need a dividend of 65 bits.
   const int shift = a.significand < b.significand ? 64 : 63;
-  const Uint128 dividend = Uint128{a.significand} << shift;
+  const U128 dividend = U128{a.significand} << shift;
   const auto [quotient, remainder] = DivideWide(High(dividend), Low(dividend), b.significand);
   return RoundAndPack({negative, a.exponent - b.exponent + kBias + 63 - shift, quotient,
                        ExtraBits(remainder != 0, remainder > b.significand - remainder)});
@@ -182,9 +151,9 @@ Result SquareRoot(Fields x) {
   if (a.negative) return Invalid();
   // The radicand scaled into [2^126, 2^128) by a shift that leaves an even exponent to halve.
   const int shift = (a.exponent & 1) != 0 ? 63 : 64;
-  const Uint128 radicand = Uint128{a.significand} << shift;
+  const U128 radicand = U128{a.significand} << shift;
   const std::uint64_t root = IntegerSquareRoot(radicand);
-  const Uint128 remainder = radicand - Uint128{root} * root;
+  const U128 remainder = radicand - U128{root} * root;
   // The root's fraction exceeds one half exactly when the remainder exceeds the root, since
   // (root + 1/2)^2 = root^2 + root + 1/4.
   return RoundAndPack({false, kBias + 63 + (a.exponent - kBias - 63 - shift) / 2, root,
@@ -195,11 +164,11 @@ Result SquareRoot(Fields x) {
 
 namespace {
 
-RunErrorCode RunErrorFor(soft::Exception exception) {
+RunErrorCode RunErrorFor(extended::Exception exception) {
   switch (exception) {
-    case soft::Exception::kDivisionByZero:
+    case extended::Exception::kDivisionByZero:
       return kDivisionByZero;
-    case soft::Exception::kInvalid:
+    case extended::Exception::kInvalid:
       return kInvalidRealOperation;
     default:
       return kRealOverflow;
@@ -207,26 +176,28 @@ RunErrorCode RunErrorFor(soft::Exception exception) {
 }
 
 // The value, or the end of the run at `place` when the operation raised an exception.
-soft::Fields ValueOrEnd(const soft::Result& result, const void* place) {
-  if (result.exception != soft::Exception::kNone) RunError(RunErrorFor(result.exception), place);
+extended::Fields ValueOrEnd(const extended::Result& result, const void* place) {
+  if (result.exception != extended::Exception::kNone) {
+    RunError(RunErrorFor(result.exception), place);
+  }
   return result.value;
 }
 
 }  // namespace
 
-soft::Fields SoftReal::Sum(soft::Fields a, soft::Fields b) {
+extended::Fields SoftReal::Sum(extended::Fields a, extended::Fields b) {
   return ValueOrEnd(soft::Add(a, b), __builtin_return_address(0));
 }
-soft::Fields SoftReal::Difference(soft::Fields a, soft::Fields b) {
+extended::Fields SoftReal::Difference(extended::Fields a, extended::Fields b) {
   return ValueOrEnd(soft::Subtract(a, b), __builtin_return_address(0));
 }
-soft::Fields SoftReal::Product(soft::Fields a, soft::Fields b) {
+extended::Fields SoftReal::Product(extended::Fields a, extended::Fields b) {
   return ValueOrEnd(soft::Multiply(a, b), __builtin_return_address(0));
 }
-soft::Fields SoftReal::Quotient(soft::Fields a, soft::Fields b) {
+extended::Fields SoftReal::Quotient(extended::Fields a, extended::Fields b) {
   return ValueOrEnd(soft::Divide(a, b), __builtin_return_address(0));
 }
-soft::Fields SoftReal::Root(soft::Fields a) {
+extended::Fields SoftReal::Root(extended::Fields a) {
   return ValueOrEnd(soft::SquareRoot(a), __builtin_return_address(0));
 }
 

@@ -17,103 +17,28 @@
 #include <limits>
 #include <type_traits>
 
+#include "kalvrin/real/extended.h"
+
 namespace kalvrin {
 namespace soft {
 
-// The fields of a REAL, as the x87 unit stores them.
-struct Fields {
-  std::uint64_t significand = 0;  // with its explicit integer bit
-  std::uint16_t exponent = 0;     // biased; 0 for zero and subnormal values
-  bool negative = false;
-  friend constexpr bool operator==(const Fields&, const Fields&) = default;
-};
-
-// What an operation raises: each is a trap of the x87 unit as the library sets it.
-enum class Exception : std::uint8_t { kNone, kOverflow, kDivisionByZero, kInvalid };
-
-// When an exception is raised, the value is the one the x87 unit gives with that exception
-// masked: an infinity for an overflow or a division by zero, the negative quiet NaN for an
-// invalid operation. No REAL ever holds one, since the operators end the run instead.
-struct Result {
-  Fields value;
-  Exception exception = Exception::kNone;
-};
+using extended::Fields;
+using extended::Result;
 
 // The operations, correctly rounded. Operands are the fields of finite values in the form the
-// x87 unit gives them (a normal value has its integer bit set, a subnormal one has not).
+// x87 unit gives them (a normal value has its integer bit set, a subnormal one has not). An
+// exception comes back with the value the x87 unit gives when it is masked; no REAL ever holds
+// such a value, since the operators end the run instead.
 Result Add(Fields a, Fields b);
 Result Subtract(Fields a, Fields b);
 Result Multiply(Fields a, Fields b);
 Result Divide(Fields a, Fields b);
 Result SquareRoot(Fields a);
 
-inline constexpr std::int32_t kBias = 16383;
-inline constexpr std::int32_t kLargestExponent = 0x7FFE;
-inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-// Of the bits below a significand's last place: exactly half a unit.
-inline constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-
-// An exact value on its way to a REAL: (significand + extra / 2^64) x 2^(exponent - kBias - 63),
-// the exponent unbounded. The significand has its integer bit set, unless the value is zero or
-// has been aligned to the subnormal grid. `extra` holds the bits below the last place; when bits
-// further down are not all zero, its lowest bit is set: rounding needs to know no more of them.
-struct Unpacked {
-  bool negative = false;
-  std::int32_t exponent = 0;
-  std::uint64_t significand = 0;
-  std::uint64_t extra = 0;
-};
-
-// A value below the smallest normal exponent moves onto the grid of the subnormal values: its
-// significand is shifted right to the exponent 1 and what falls off goes into `extra`.
-constexpr Unpacked AlignToGrid(Unpacked u) {
-  if (u.exponent >= 1) return u;
-  const std::int32_t count = 1 - u.exponent;
-  std::uint64_t high = u.significand, low = u.extra, lost;
-  if (count >= 128) {
-    lost = high | low;
-    high = low = 0;
-  } else if (count >= 64) {
-    const std::int32_t rest = count - 64;
-    lost = low | (rest == 0 ? 0 : high << (64 - rest));
-    low = high >> rest;
-    high = 0;
-  } else {
-    lost = low << (64 - count);
-    low = (high << (64 - count)) | (low >> count);
-    high >>= count;
-  }
-  return {u.negative, 1, high, low | static_cast<std::uint64_t>(lost != 0)};
-}
-
-constexpr Fields Infinity(bool negative) {
-  return {kIntegerBit, kLargestExponent + 1, negative};
-}
-
-// Rounds a value already on its grid to nearest, ties to even, and packs it. A carry out of
-// the significand moves the value to the next binade, or from the subnormal grid to the
-// smallest normal value.
-constexpr Result RoundAligned(Unpacked u) {
-  if (u.extra > kHalf || (u.extra == kHalf && (u.significand & 1) != 0)) {
-    if (++u.significand == 0) {
-      u.significand = kIntegerBit;
-      ++u.exponent;
-    }
-  }
-  if (u.exponent > kLargestExponent) return {Infinity(u.negative), Exception::kOverflow};
-  const bool normal = (u.significand & kIntegerBit) != 0;
-  return {{u.significand, static_cast<std::uint16_t>(normal ? u.exponent : 0), u.negative}};
-}
-
-// The one way from an exact value to a REAL, for every operation.
-constexpr Result RoundAndPack(Unpacked u) {
-  return RoundAligned(AlignToGrid(u));
-}
-
 constexpr Fields FieldsOfMagnitude(bool negative, std::uint64_t magnitude) {
   if (magnitude == 0) return {};
   const int shift = std::countl_zero(magnitude);
-  return {magnitude << shift, static_cast<std::uint16_t>(kBias + 63 - shift), negative};
+  return {magnitude << shift, static_cast<std::uint16_t>(extended::kBias + 63 - shift), negative};
 }
 
 // Exact: every integer of up to 64 bits fits the significand.
@@ -170,13 +95,16 @@ consteval Fields FieldsOfConstant(long double constant) {
   const auto significand = static_cast<std::uint64_t>(m);
   const auto extra =
       static_cast<std::uint64_t>((m - static_cast<long double>(significand)) * PowerOfTwo(64));
-  const Unpacked aligned = AlignToGrid({negative, exponent + kBias, significand, extra});
-  if (aligned.extra == kHalf) {
+  const extended::Unpacked aligned =
+      extended::AlignToGrid({negative, exponent + extended::kBias, significand, extra});
+  if (aligned.extra == extended::kHalf) {
     throw "this constant lies halfway between two REALs here: write it with more digits or in "
           "hexadecimal";
   }
-  const Result rounded = RoundAligned(aligned);
-  if (rounded.exception != Exception::kNone) throw "this constant exceeds the largest REAL";
+  const Result rounded = extended::RoundAligned(aligned);
+  if (rounded.exception != extended::Exception::kNone) {
+    throw "this constant exceeds the largest REAL";
+  }
   return rounded.value;
 }
 
@@ -196,10 +124,11 @@ class SoftReal {
   // values) and the significand with its explicit integer bit.
   static SoftReal FromBits(bool negative, std::uint16_t biased_exponent,
                            std::uint64_t significand) {
-    return SoftReal(soft::Fields{significand, biased_exponent, negative});
+    return SoftReal(extended::Fields{
+        .significand = significand, .biased_exponent = biased_exponent, .negative = negative});
   }
   bool negative() const { return fields_.negative; }
-  std::uint16_t biased_exponent() const { return fields_.exponent; }
+  std::uint16_t biased_exponent() const { return fields_.biased_exponent; }
   std::uint64_t significand() const { return fields_.significand; }
 
   [[gnu::always_inline]] friend SoftReal operator+(SoftReal a, SoftReal b) {
@@ -240,21 +169,22 @@ class SoftReal {
   friend constexpr bool operator>=(SoftReal a, SoftReal b) { return !Less(a, b); }
 
  private:
-  constexpr explicit SoftReal(soft::Fields fields) : fields_(fields) {}
+  constexpr explicit SoftReal(extended::Fields fields) : fields_(fields) {}
 
   // Out of line on purpose, like the checks of CheckedArray: the return address of each is the
   // operation in the caller's code, where a failure is reported.
-  [[gnu::noinline]] static soft::Fields Sum(soft::Fields a, soft::Fields b);
-  [[gnu::noinline]] static soft::Fields Difference(soft::Fields a, soft::Fields b);
-  [[gnu::noinline]] static soft::Fields Product(soft::Fields a, soft::Fields b);
-  [[gnu::noinline]] static soft::Fields Quotient(soft::Fields a, soft::Fields b);
-  [[gnu::noinline]] static soft::Fields Root(soft::Fields a);
+  [[gnu::noinline]] static extended::Fields Sum(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Difference(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Product(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Quotient(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Root(extended::Fields a);
 
   constexpr bool IsZero() const { return fields_.significand == 0; }
   // The order of magnitudes is that of the exponent and then the significand.
   static constexpr bool MagnitudeBelow(SoftReal a, SoftReal b) {
-    if (a.fields_.exponent != b.fields_.exponent) return a.fields_.exponent < b.fields_.exponent;
-    return a.fields_.significand < b.fields_.significand;
+    const extended::Fields &x = a.fields_, &y = b.fields_;
+    if (x.biased_exponent != y.biased_exponent) return x.biased_exponent < y.biased_exponent;
+    return x.significand < y.significand;
   }
   static constexpr bool Less(SoftReal a, SoftReal b) {
     if (a.fields_.negative != b.fields_.negative) {
@@ -263,7 +193,7 @@ class SoftReal {
     return a.fields_.negative ? MagnitudeBelow(b, a) : MagnitudeBelow(a, b);
   }
 
-  soft::Fields fields_;
+  extended::Fields fields_;
 };
 
 }  // namespace kalvrin

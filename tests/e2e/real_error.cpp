@@ -5,7 +5,8 @@
 // "quotient" or "root"), then two reals: the operands (the root takes the first alone).
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/real/soft.h"
-#if defined(__x86_64__)
+#include "tests/support/x87.h"
+#if KALVRIN_TEST_HAS_X87
 #include "kalvrin/real/hardware.h"
 #endif
 
@@ -34,7 +35,7 @@ int main() {
   const TString variant = inf.ReadWord(Blanks, Blanks);
   const TString operation = inf.ReadWord(Blanks, Blanks);
   if (variant == "soft") Compute<kalvrin::SoftReal>(operation);
-#if defined(__x86_64__)
+#if KALVRIN_TEST_HAS_X87
   if (variant == "hardware") Compute<kalvrin::HardwareReal>(operation);
 #endif
   QUIT(_Fail, "real_error: unknown variant");

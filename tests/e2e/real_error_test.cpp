@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "tests/e2e/harness.h"
+#include "tests/support/x87.h"
 
 namespace {
 
 std::vector<std::string> Variants() {
-#if defined(__x86_64__)
+#if KALVRIN_TEST_HAS_X87
   return {"soft", "hardware"};
 #else
   return {"soft"};

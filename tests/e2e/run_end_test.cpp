@@ -120,9 +120,9 @@ TEST_P(EveryProtocol, AnExceptionIsACheckerFailureThatCarriesItsText) {
             Failure(GetParam(), kUncaught + ": Ответ жюри: ←[2J ? ? 42"));
 }
 
-#if defined(__x86_64__)
-// Under an emulator the guest stack does not follow the limit, so this runs on x86 only.
+// Under an emulator the guest stack does not follow the limit.
 TEST_P(EveryProtocol, AnExhaustedStackIsRunTimeError202) {
+  if (!e2e::kEmulator.empty()) GTEST_SKIP() << "the emulator's stack does not follow the limit";
   const Ending ending =
       RunChecker(GetParam(), "faults", "recursion", e2e::RunOptions().StackLimit(64 * 1024));
   EXPECT_EQ(ending.exit_status, 202) << ending;
@@ -130,7 +130,6 @@ TEST_P(EveryProtocol, AnExhaustedStackIsRunTimeError202) {
   EXPECT_EQ(ending.err, "");
   EXPECT_EQ(ending.feedback, std::nullopt);
 }
-#endif
 
 // The checker prints "debug to stdout" (buffered) and "debug to stderr" (not), then gives a
 // wrong answer: each protocol keeps the prints out of the channels that carry the verdict, and
@@ -217,11 +216,11 @@ TEST(RunEnd, AnExceptionsCommentIsItsWhatCutAt255Bytes) {
   }
 }
 
-#if defined(__x86_64__)
 // From the smallest stack at which the start-up completes to the usual 8 MiB, the error is
 // reported at the same place from run to run. The arguments and the environment of a run must
 // take less than a quarter of its stack, so the smallest one runs with no environment.
 TEST(RunEnd, AnExhaustedStackIsRunTimeError202AtAnyLimit) {
+  if (!e2e::kEmulator.empty()) GTEST_SKIP() << "the emulator's stack does not follow the limit";
   for (const std::size_t kib : {16, 256, 8192}) {
     SCOPED_TRACE(kib);
     const auto options = e2e::RunOptions().StackLimit(kib * 1024).EmptyEnvironment();
@@ -232,7 +231,6 @@ TEST(RunEnd, AnExhaustedStackIsRunTimeError202AtAnyLimit) {
     EXPECT_EQ(RunChecker(Native(), "faults", "recursion", options).out, first.out);
   }
 }
-#endif
 
 // Another fault is no run-time error: it ends the run as it would without the library.
 TEST(RunEnd, AnotherFaultKeepsItsSignal) {

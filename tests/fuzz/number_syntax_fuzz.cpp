@@ -14,11 +14,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "kalvrin/kalvrin.h"
+#include "tests/support/real.h"
+#include "tests/support/x87.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool ValidCode(std::int16_t code, const TString& text) {
   return code >= 0 && code <= static_cast<int>(text.size()) + 1;
 }
 
-#if defined(__x86_64__)
+#if KALVRIN_TEST_HAS_X87
 // The plain form of an accepted token: its sign and digits without the point, then "e" and the
 // decimal exponent, which the syntax shares with strtold. The written exponent is read with
 // ParseLongint, whose own invariants are checked above.
@@ -64,14 +65,7 @@ std::string PlainForm(std::string_view token) {
 
 void CompareWithStrtold(const TString& text, const REAL& value) {
   const long double expected = std::strtold(PlainForm(text.view()).c_str(), nullptr);
-  unsigned char bytes[sizeof expected];
-  std::memcpy(bytes, &expected, sizeof bytes);
-  std::uint64_t significand;
-  std::uint16_t top;
-  std::memcpy(&significand, bytes, 8);
-  std::memcpy(&top, bytes + 8, 2);
-  Check(value.negative() == ((top & 0x8000) != 0) && value.biased_exponent() == (top & 0x7FFF) &&
-            value.significand() == significand,
+  Check(test_support::BitsOf(value) == test_support::BitsOf(test_support::FieldsOf(expected)),
         "ParseReal and strtold differ in value", text);
 }
 #endif
@@ -101,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(value.biased_exponent() == 0 || (value.significand() >> 63) != 0,
           "ParseReal: a normal value without its integer bit", text);
   }
-#if defined(__x86_64__)
+#if KALVRIN_TEST_HAS_X87
   if (code == 0) CompareWithStrtold(text, value);
 #endif
 

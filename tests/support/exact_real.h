@@ -10,11 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "kalvrin/real/extended.h"
 #include "tests/support/real.h"
 
 namespace test_support {
 
-__extension__ typedef unsigned __int128 U128;
+using kalvrin::extended::U128;
 
 inline constexpr int kMinQuantumExponent = -16445;  // the exponent of the smallest subnormal
 

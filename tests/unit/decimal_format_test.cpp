@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,23 +12,19 @@
 #include "kalvrin/decimal/decimal.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/real.h"
+#include "tests/support/x87.h"
 
 namespace {
 
-using kalvrin::decimal::Fields;
 using test_support::Exact;
 using test_support::Nearest;
 using test_support::RealBits;
 using test_support::U128;
 
-Fields FieldsOf(const RealBits& b) {
-  return {b.negative, b.exponent, b.significand};
-}
-
 std::string Format(const RealBits& value, std::uint32_t digits, std::size_t capacity = 255) {
   std::vector<char> buffer(capacity + 1, '#');
   const std::size_t used =
-      kalvrin::decimal::FormatFixed(FieldsOf(value), digits, buffer.data(), capacity);
+      kalvrin::decimal::FormatFixed(test_support::FieldsOf(value), digits, buffer.data(), capacity);
   EXPECT_LE(used, capacity);
   EXPECT_EQ(buffer[capacity], '#') << "written beyond the capacity";
   return std::string(buffer.data(), used);
@@ -211,7 +206,7 @@ TEST(FormatFixed, RandomValuesAgainstTheReference) {
   }
 }
 
-#if defined(__x86_64__)
+#if KALVRIN_TEST_HAS_X87
 // glibc's printf rounds the exact value in the current rounding mode, to nearest here.
 TEST(FormatFixedOnX86, AgreesWithPrintf) {
   std::mt19937_64 rng(2718);
@@ -220,13 +215,8 @@ TEST(FormatFixedOnX86, AgreesWithPrintf) {
   for (int round = 0; round < 20000 && failures < 10; ++round) {
     const RealBits value = RandomValue(rng);
     const auto digits = static_cast<int>(rng() % 5 == 0 ? rng() % 200 : rng() % 25);
-    long double v;
-    unsigned char bytes[sizeof v] = {};
-    const auto top = static_cast<std::uint16_t>((value.negative ? 0x8000 : 0) | value.exponent);
-    std::memcpy(bytes, &value.significand, 8);
-    std::memcpy(bytes + 8, &top, 2);
-    std::memcpy(&v, bytes, sizeof v);
-    std::snprintf(expected, sizeof expected, "%.*Lf", digits, v);
+    std::snprintf(expected, sizeof expected, "%.*Lf", digits,
+                  test_support::LongDoubleOf(test_support::FieldsOf(value)));
     const std::string text = Format(value, static_cast<std::uint32_t>(digits));
     EXPECT_EQ(text, std::string(expected).substr(0, 255)) << value << " with " << digits;
     if (text != std::string(expected).substr(0, 255)) ++failures;

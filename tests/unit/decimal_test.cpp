@@ -41,7 +41,7 @@ TEST(DecimalFixture, EveryTextGivesItsExactFields) {
     EXPECT_EQ(test_support::BitsOf(value), expected) << text;
     failures += code == 0 && test_support::BitsOf(value) == expected ? 0 : 1;
   }
-  EXPECT_GT(checked, 3000);
+  EXPECT_GT(checked, 4000);
 }
 
 // The table's own layout, as the conversion declares it.

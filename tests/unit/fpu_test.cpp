@@ -6,7 +6,7 @@
 
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/platform/arch.h"
-#include "tests/support/floating_point.h"
+#include "tests/support/x87.h"
 
 namespace {
 

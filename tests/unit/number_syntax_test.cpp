@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
@@ -17,6 +16,7 @@
 #include "kalvrin/kalvrin.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/real.h"
+#include "tests/support/x87.h"
 
 namespace {
 
@@ -790,7 +790,7 @@ TEST(ParseRealDifferential, JustBelowAndAboveMidpoints) {
 
 }  // namespace
 
-#if defined(__x86_64__)
+#if KALVRIN_TEST_HAS_X87
 namespace {
 
 // On x86 the C library's strtold rounds to the same format, correctly: an oracle of its own
@@ -799,11 +799,7 @@ RealResult Strtold(bool negative, const std::string& digits, int e) {
   const std::string plain = (negative ? "-" : "") + digits + "e" + std::to_string(e);
   const long double v = std::strtold(plain.c_str(), nullptr);
   if (v == HUGE_VALL || v == -HUGE_VALL) return {true, {negative, 0, 0}};
-  std::uint64_t significand;
-  std::uint16_t top;
-  std::memcpy(&significand, &v, 8);
-  std::memcpy(&top, reinterpret_cast<const unsigned char*>(&v) + 8, 2);
-  return {false, {(top & 0x8000) != 0, static_cast<std::uint16_t>(top & 0x7FFF), significand}};
+  return {false, test_support::BitsOf(test_support::FieldsOf(v))};
 }
 
 TEST(ParseRealOnX86, AgreesWithStrtold) {

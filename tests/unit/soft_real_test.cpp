@@ -4,30 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ios>
 #include <limits>
 #include <ostream>
 
+#include "kalvrin/real/extended.h"
 #include "kalvrin/real/soft.h"
-
-namespace kalvrin::soft {
-
-// For readable failures.
-void PrintTo(const Fields& f, std::ostream* os) {
-  *os << (f.negative ? "-" : "+") << std::hex << "0x" << f.significand << " exp 0x" << f.exponent
-      << std::dec;
-}
-
-}  // namespace kalvrin::soft
+#include "tests/support/real.h"
 
 namespace {
 
 using kalvrin::SoftReal;
-using kalvrin::soft::Exception;
-using kalvrin::soft::Fields;
+using kalvrin::extended::Exception;
+using kalvrin::extended::Fields;
+using kalvrin::extended::Result;
 using kalvrin::soft::FieldsOfConstant;
 using kalvrin::soft::FieldsOfInteger;
-using kalvrin::soft::Result;
 
 constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
@@ -199,8 +190,8 @@ TEST(SoftRealComparison, OrdersValuesExactly) {
       kSmallestNormal,           kOne,        Bits(0x3FFF, kTop | 1), kLargest};
   for (const Fields& i : ascending) {
     for (const Fields& j : ascending) {
-      const SoftReal x = SoftReal::FromBits(i.negative, i.exponent, i.significand);
-      const SoftReal y = SoftReal::FromBits(j.negative, j.exponent, j.significand);
+      const SoftReal x = SoftReal::FromBits(i.negative, i.biased_exponent, i.significand);
+      const SoftReal y = SoftReal::FromBits(j.negative, j.biased_exponent, j.significand);
       const auto order = &i <=> &j;
       EXPECT_EQ(x < y, order < 0);
       EXPECT_EQ(x <= y, order <= 0);

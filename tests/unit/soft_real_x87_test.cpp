@@ -11,45 +11,26 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <ios>
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "kalvrin/real/extended.h"
 #include "kalvrin/real/soft.h"
-#include "tests/support/floating_point.h"
+#include "tests/support/real.h"
+#include "tests/support/x87.h"
 
 namespace {
 
 using kalvrin::SoftReal;
-using kalvrin::soft::Exception;
-using kalvrin::soft::Fields;
-using kalvrin::soft::Result;
+using kalvrin::extended::Exception;
+using kalvrin::extended::Fields;
+using kalvrin::extended::kIntegerBit;
+using kalvrin::extended::Result;
+using test_support::FieldsOf;
+using test_support::LongDoubleOf;
 
 std::uint64_t operation_count = 10'000'000;
-
-long double ToLongDouble(Fields f) {
-  unsigned char bytes[sizeof(long double)] = {};
-  const auto top = static_cast<std::uint16_t>((f.negative ? 0x8000 : 0) | f.exponent);
-  std::memcpy(bytes, &f.significand, 8);
-  std::memcpy(bytes + 8, &top, 2);
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
-Fields ToFields(long double value) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &value, sizeof bytes);
-  Fields f;
-  std::uint16_t top;
-  std::memcpy(&f.significand, bytes, 8);
-  std::memcpy(&top, bytes + 8, 2);
-  f.exponent = top & 0x7FFF;
-  f.negative = (top & 0x8000) != 0;
-  return f;
-}
 
 // x87 status word flags: invalid operation, zero divide, overflow.
 constexpr std::uint16_t kInvalidFlag = 0x0001;
@@ -87,8 +68,8 @@ class MaskedX87 {
     std::uint16_t status;                                               \
     asm volatile("fnclex\n\t" instruction " %%st(1), %%st\n\tfnstsw %1" \
                  : "=t"(value), "=m"(status)                            \
-                 : "0"(ToLongDouble(a)), "u"(ToLongDouble(b)));         \
-    return {ToFields(value), ExceptionOf(status)};                      \
+                 : "0"(LongDoubleOf(a)), "u"(LongDoubleOf(b)));         \
+    return {FieldsOf(value), ExceptionOf(status)};                      \
   }
 KALVRIN_X87_BINARY(X87Add, "fadd")
 KALVRIN_X87_BINARY(X87Subtract, "fsub")
@@ -97,10 +78,10 @@ KALVRIN_X87_BINARY(X87Divide, "fdiv")
 #undef KALVRIN_X87_BINARY
 
 Result X87SquareRoot(Fields a) {
-  long double value = ToLongDouble(a);
+  long double value = LongDoubleOf(a);
   std::uint16_t status;
   asm volatile("fnclex\n\tfsqrt\n\tfnstsw %1" : "+t"(value), "=m"(status));
-  return {ToFields(value), ExceptionOf(status)};
+  return {FieldsOf(value), ExceptionOf(status)};
 }
 
 // The operands of a case and what it is meant to reach.
@@ -156,12 +137,12 @@ class OperandSource {
     Fields f;
     f.negative = OneIn(2);
     if (OneIn(64)) return f;
-    f.exponent = static_cast<std::uint16_t>(std::clamp(exponent, 0, 0x7FFE));
+    f.biased_exponent = static_cast<std::uint16_t>(std::clamp(exponent, 0, 0x7FFE));
     f.significand = Significand();
-    if (f.exponent == 0) {
-      f.significand &= ~kalvrin::soft::kIntegerBit;
+    if (f.biased_exponent == 0) {
+      f.significand &= ~kIntegerBit;
     } else {
-      f.significand |= kalvrin::soft::kIntegerBit;
+      f.significand |= kIntegerBit;
     }
     return f;
   }
@@ -201,8 +182,7 @@ class OperandSource {
 
 std::string Show(const Result& r) {
   std::ostringstream os;
-  os << (r.value.negative ? "-" : "+") << std::hex << "0x" << r.value.significand << " exp 0x"
-     << r.value.exponent << " exception " << static_cast<int>(r.exception);
+  os << r.value << " exception " << static_cast<int>(r.exception);
   return os.str();
 }
 
@@ -217,11 +197,9 @@ struct Reached {
     if (r.exception == Exception::kDivisionByZero) ++division_by_zero;
     if (r.exception == Exception::kInvalid) ++invalid;
     if (r.exception != Exception::kNone) return;
-    if (r.value.exponent == 0) ++(r.value.significand == 0 ? zero : subnormal);
-    if (r.value.exponent == 1 && r.value.significand == kalvrin::soft::kIntegerBit) {
-      ++smallest_normal;
-    }
-    if (r.value.exponent == 0x7FFE && r.value.significand == ~std::uint64_t{0}) ++largest;
+    if (r.value.biased_exponent == 0) ++(r.value.significand == 0 ? zero : subnormal);
+    if (r.value.biased_exponent == 1 && r.value.significand == kIntegerBit) ++smallest_normal;
+    if (r.value.biased_exponent == 0x7FFE && r.value.significand == ~std::uint64_t{0}) ++largest;
   }
 };
 
@@ -238,9 +216,9 @@ class SoftRealAgainstX87 : public testing::Test {
   }
 
   void CheckComparisons(const Fields& a, const Fields& b) {
-    const SoftReal x = SoftReal::FromBits(a.negative, a.exponent, a.significand);
-    const SoftReal y = SoftReal::FromBits(b.negative, b.exponent, b.significand);
-    const long double u = ToLongDouble(a), v = ToLongDouble(b);
+    const SoftReal x = SoftReal::FromBits(a.negative, a.biased_exponent, a.significand);
+    const SoftReal y = SoftReal::FromBits(b.negative, b.biased_exponent, b.significand);
+    const long double u = LongDoubleOf(a), v = LongDoubleOf(b);
     const bool agree = (x == y) == (u == v) && (x != y) == (u != v) && (x < y) == (u < v) &&
                        (x <= y) == (u <= v) && (x > y) == (u > v) && (x >= y) == (u >= v);
     if (!agree && ++mismatches_ <= 20) {
@@ -266,22 +244,22 @@ TEST_F(SoftRealAgainstX87, EveryOperationAgreesBitForBit) {
     const Fields a = source.Value(source.Exponent());
     switch (source.Below(6)) {
       case 0: {
-        const Fields b = source.Value(a.exponent + source.Gap());
+        const Fields b = source.Value(a.biased_exponent + source.Gap());
         Check("sum", a, b, kalvrin::soft::Add(a, b), X87Add(a, b));
         break;
       }
       case 1: {
-        const Fields b = source.Value(a.exponent + source.Gap());
+        const Fields b = source.Value(a.biased_exponent + source.Gap());
         Check("difference", a, b, kalvrin::soft::Subtract(a, b), X87Subtract(a, b));
         break;
       }
       case 2: {
-        const Fields b = source.Value(source.Target() - a.exponent + 16383);
+        const Fields b = source.Value(source.Target() - a.biased_exponent + 16383);
         Check("product", a, b, kalvrin::soft::Multiply(a, b), X87Multiply(a, b));
         break;
       }
       case 3: {
-        const Fields b = source.Value(a.exponent - source.Target() + 16383);
+        const Fields b = source.Value(a.biased_exponent - source.Target() + 16383);
         Check("quotient", a, b, kalvrin::soft::Divide(a, b), X87Divide(a, b));
         break;
       }
@@ -289,7 +267,7 @@ TEST_F(SoftRealAgainstX87, EveryOperationAgreesBitForBit) {
         Check("square root", a, {}, kalvrin::soft::SquareRoot(a), X87SquareRoot(a));
         break;
       default:
-        CheckComparisons(a, source.Value(a.exponent + source.Gap()));
+        CheckComparisons(a, source.Value(a.biased_exponent + source.Gap()));
         break;
     }
   }

@@ -12,15 +12,14 @@
 
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/platform/arch.h"
+#include "kalvrin/real/extended.h"
 #include "tests/support/real.h"
 
 namespace {
 
-__extension__ typedef unsigned __int128 U128;
-
+using kalvrin::extended::kIntegerBit;
+using kalvrin::extended::U128;
 using test_support::BitsOf;
-
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 
 const REAL kTiny = REAL::FromBits(false, 0, 1);  // 2^-16445, the smallest subnormal value
 const REAL kLargest = REAL::FromBits(false, 0x7FFE, ~std::uint64_t{0});
@@ -177,6 +176,10 @@ TEST_F(WithinToleranceTrapping, TheWidestGridFromSubnormalToLargest) {
   EXPECT_FALSE(WithinTolerance(kTiny, two_tiny, 0, Down(0.5L)));
   // A product of two subnormal values, 2^-32890 in all.
   EXPECT_FALSE(WithinTolerance(kTiny, kTiny + kTiny + kTiny, 0, kTiny));
+  // The same beside the largest value: the widest grid of all, up to 2^16384.
+  EXPECT_TRUE(WithinTolerance(kTiny, two_tiny, kLargest, kTiny));
+  EXPECT_TRUE(WithinTolerance(kLargest, kTiny, kLargest, kTiny));
+  EXPECT_FALSE(WithinTolerance(kLargest, kTiny, Down(kLargest), kTiny));
 }
 
 TEST(WithinTolerance, ZerosSignsAndNegativeTolerances) {

@@ -8,16 +8,273 @@
 // --- kalvrin/decimal/big_integer.h
 #ifndef KALVRIN_INLINED_kalvrin_decimal_big_integer_h
 #define KALVRIN_INLINED_kalvrin_decimal_big_integer_h
-// Unsigned integers of up to 17408 bits for the exact paths of both directions. The largest
-// that either needs is below 2^16500: the two sides of the reading direction's comparison,
+// Unsigned integers of up to 65792 bits, the library's one big integer: for the exact paths of
+// both directions of the decimal conversion and for the tolerance's exact comparison. The
+// conversion's largest are below 2^16500: the two sides of the reading direction's comparison,
 // each about the size of a value below 10^4933; the integer part of the largest finite value,
-// below 2^16384; and the fraction of a subnormal, below 2^16445, times 5^19.
+// below 2^16384; and the fraction of a subnormal, below 2^16445, times 5^19. The tolerance places
+// values and products of two values on one grid, which spans at most from the lowest bit of a
+// product of two subnormal values, 2^-32890, to the top of a product of two of the largest,
+// 2^32768: 65658 bits, and one more for a sum.
 //
 // The limbs live inside the object and nothing is allocated; the callers keep their objects in
 // static storage, since a few of them would fill a small stack.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+
+// --- kalvrin/real/extended.h
+#ifndef KALVRIN_INLINED_kalvrin_real_extended_h
+#define KALVRIN_INLINED_kalvrin_real_extended_h
+// The 80-bit extended format of REAL, in one place for every part of the library that takes a
+// value apart or puts one together: the software REAL, the decimal conversion in both directions
+// and the tolerance. Its one rounding, RoundAndPack, serves every operation and every conversion
+// alike, so that ties, subnormal results and overflow are decided here and nowhere else.
+//
+// A value has a sign, a biased exponent of 15 bits and a significand of 64 bits that carries its
+// integer bit explicitly: set in a normal value (biased exponent 1 to kMaxBiasedExponent), clear
+// in a subnormal one and in zero (biased exponent 0, which counts as 1). The value is then
+// significand x 2^(biased exponent - kBias - 63), from the smallest subnormal 2^-16445 to the
+// largest finite (2 - 2^-63) x 2^16383. The biased exponent kNotFinite marks the infinities and
+// NaNs, which no REAL holds.
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace kalvrin::extended {
+
+__extension__ typedef unsigned __int128 U128;
+
+inline constexpr std::int32_t kBias = 16383;
+inline constexpr std::int32_t kMaxBiasedExponent = 0x7FFE;
+inline constexpr std::uint16_t kNotFinite = 0x7FFF;
+inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+// The top bit of the word above the significand in memory (Store, Load).
+inline constexpr std::uint16_t kSignBit = 0x8000;
+
+// In the order the x87 unit stores them, which also passes them best between functions.
+struct Fields {
+  std::uint64_t significand = 0;
+  std::uint16_t biased_exponent = 0;
+  bool negative = false;
+  friend constexpr bool operator==(const Fields&, const Fields&) = default;
+};
+
+// In memory, as the x87 unit stores a value (a long double on x86): ten bytes, the significand's
+// 64 bits and then the 16-bit word of the sign and the biased exponent.
+inline void Store(const Fields& f, void* bytes) {
+  const auto top = static_cast<std::uint16_t>((f.negative ? kSignBit : 0) | f.biased_exponent);
+  std::memcpy(bytes, &f.significand, 8);
+  std::memcpy(static_cast<unsigned char*>(bytes) + 8, &top, 2);
+}
+inline Fields Load(const void* bytes) {
+  Fields f;
+  std::uint16_t top;
+  std::memcpy(&f.significand, bytes, 8);
+  std::memcpy(&top, static_cast<const unsigned char*>(bytes) + 8, 2);
+  f.biased_exponent = static_cast<std::uint16_t>(top & ~kSignBit);
+  f.negative = (top & kSignBit) != 0;
+  return f;
+}
+
+// What computing a value raises: each is a trap of the x87 unit as the library sets it. Rounding
+// raises an overflow alone; the others are the software REAL's operations' own.
+enum class Exception : std::uint8_t { kNone, kOverflow, kDivisionByZero, kInvalid };
+
+// When an exception is raised, the value is the one the x87 unit gives with that exception
+// masked: an infinity for an overflow or a division by zero, the negative quiet NaN for an
+// invalid operation.
+struct Result {
+  Fields value;
+  Exception exception = Exception::kNone;
+  friend constexpr bool operator==(const Result&, const Result&) = default;
+};
+
+constexpr std::uint64_t High(U128 x) {
+  return static_cast<std::uint64_t>(x >> 64);
+}
+constexpr std::uint64_t Low(U128 x) {
+  return static_cast<std::uint64_t>(x);
+}
+// The count of significant bits: 0 for 0.
+constexpr int BitLength(U128 x) {
+  return High(x) != 0 ? 128 - std::countl_zero(High(x)) : 64 - std::countl_zero(Low(x));
+}
+
+// The quotient and the remainder of (high x 2^64 + low) / divisor, for high < divisor, so that
+// the quotient fits 64 bits. x86-64 divides so in one instruction, which the compiler's 128-bit
+// division, a call to a general routine, never uses.
+struct Division {
+  std::uint64_t quotient, remainder;
+};
+inline Division DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+#if defined(__x86_64__)
+  Division d;
+  asm("divq %4" : "=a"(d.quotient), "=d"(d.remainder) : "0"(low), "1"(high), "rm"(divisor));
+  return d;
+#else
+  const U128 dividend = U128{high} << 64 | low;
+  const auto quotient = static_cast<std::uint64_t>(dividend / divisor);
+  return {quotient, low - quotient * divisor};
+#endif
+}
+
+// An exact magnitude, significand x 2^exponent: a finite value, or the exact product of two.
+struct Dyadic {
+  U128 significand;
+  std::int32_t exponent;
+};
+
+constexpr Dyadic MagnitudeOf(const Fields& f) {
+  return {f.significand, std::max<std::int32_t>(f.biased_exponent, 1) - kBias - 63};
+}
+
+// Of the bits below a significand's last place: exactly half a unit.
+inline constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+
+// An exact value on its way to a REAL: (significand + extra / 2^64) x 2^(exponent - kBias - 63),
+// the exponent unbounded. The significand has its integer bit set, unless the value is zero or
+// has been aligned to the subnormal grid. `extra` holds the bits below the last place; when bits
+// further down are not all zero, its lowest bit is set: rounding needs to know no more of them.
+struct Unpacked {
+  bool negative = false;
+  std::int32_t exponent = 0;
+  std::uint64_t significand = 0;
+  std::uint64_t extra = 0;
+};
+
+// The significand normalised, whatever the encoding: a subnormal value gets an exponent below 1.
+constexpr Unpacked Unpack(const Fields& f) {
+  if (f.significand == 0) return {f.negative, 0, 0, 0};
+  const int shift = std::countl_zero(f.significand);
+  return {f.negative, std::max<std::int32_t>(f.biased_exponent, 1) - shift, f.significand << shift,
+          0};
+}
+
+// Shifted right by `count`, with the lowest bit set when any bit that fell off was set.
+constexpr U128 ShiftRightJamming(U128 x, std::int32_t count) {
+  if (count == 0) return x;
+  if (count >= 128) return x != 0;
+  return (x >> count) | static_cast<U128>((x << (128 - count)) != 0);
+}
+
+// A value below the smallest normal exponent moves onto the grid of the subnormal values: its
+// significand is shifted right to the exponent 1 and what falls off goes into `extra`. Rare, so
+// kept out of the straight path of every operation that rounds.
+[[gnu::cold]] constexpr Unpacked AlignSubnormal(Unpacked u) {
+  const U128 bits = ShiftRightJamming(U128{u.significand} << 64 | u.extra, 1 - u.exponent);
+  return {u.negative, 1, High(bits), Low(bits)};
+}
+constexpr Unpacked AlignToGrid(Unpacked u) {
+  return u.exponent >= 1 ? u : AlignSubnormal(u);
+}
+
+constexpr Fields Infinity(bool negative) {
+  return {kIntegerBit, kNotFinite, negative};
+}
+
+// Rounds a value already on its grid to nearest, ties to even, and packs it. A carry out of
+// the significand moves the value to the next binade, or from the subnormal grid to the
+// smallest normal value.
+constexpr Result RoundAligned(Unpacked u) {
+  if (u.extra > kHalf || (u.extra == kHalf && (u.significand & 1) != 0)) {
+    if (++u.significand == 0) {
+      u.significand = kIntegerBit;
+      ++u.exponent;
+    }
+  }
+  if (u.exponent > kMaxBiasedExponent) return {Infinity(u.negative), Exception::kOverflow};
+  const bool normal = (u.significand & kIntegerBit) != 0;
+  return {{u.significand, static_cast<std::uint16_t>(normal ? u.exponent : 0), u.negative}};
+}
+
+// The one way from an exact value to a REAL, for every operation and every conversion.
+constexpr Result RoundAndPack(Unpacked u) {
+  return RoundAligned(AlignToGrid(u));
+}
+
+// The same for (m.significand + f) x 2^m.exponent, with m.significand not 0 and 0 <= f < 1,
+// f > 0 exactly when `sticky`. A caller that sets `sticky` rounds at a place above the last bit
+// of m.significand (for instance by handing over at least 65 significant bits), so that f lies
+// wholly below the rounding and counts only as not zero.
+constexpr Result NormaliseRoundAndPack(bool negative, Dyadic m, bool sticky = false) {
+  const int shift = 128 - BitLength(m.significand);
+  const U128 bits = m.significand << shift;
+  return RoundAndPack({negative, m.exponent - shift + kBias + 127, High(bits),
+                       Low(bits) | static_cast<std::uint64_t>(sticky)});
+}
+
+}  // namespace kalvrin::extended
+
+#endif  // kalvrin/real/extended.h
+
+namespace kalvrin::decimal {
+
+class BigInteger {
+ public:
+  static constexpr std::size_t kLimbs = 1028;
+
+  constexpr BigInteger() = default;
+
+  // this = value x 2^shift, shift >= 0.
+  void Assign(extended::U128 value, std::int32_t shift = 0) {
+    const auto zeros = static_cast<std::size_t>(shift) / 64;
+    const auto rest = static_cast<unsigned>(shift) % 64;
+    const std::uint64_t low = extended::Low(value), high = extended::High(value);
+    Grow(zeros + 3);
+    std::fill(limbs_, limbs_ + zeros, std::uint64_t{0});
+    limbs_[zeros] = low << rest;
+    limbs_[zeros + 1] = rest == 0 ? high : high << rest | low >> (64 - rest);
+    limbs_[zeros + 2] = rest == 0 ? 0 : high >> (64 - rest);
+    Trim();
+  }
+  // this = this x factor + addend.
+  void MultiplyAdd(std::uint64_t factor, std::uint64_t addend);
+  void MultiplyByPowerOfFive(std::int32_t n);
+  void ShiftLeft(std::int32_t bits);
+  // this = this / divisor; returns the remainder. The divisor is not 0.
+  std::uint64_t DivideBy(std::uint64_t divisor);
+  // The 64 bits from bit `offset` upwards.
+  std::uint64_t BitsAt(std::int32_t offset) const;
+  // this = this mod 2^bits.
+  void KeepLowBits(std::int32_t bits);
+  void Add(const BigInteger& other);
+  // this = |this - other|.
+  void SubtractEitherWay(const BigInteger& other);
+
+  bool IsZero() const { return size_ == 0; }
+  std::int32_t BitLength() const;
+  // -1, 0 or 1 as this is below, equal to or above 2^exponent.
+  int CompareWithPowerOfTwo(std::int32_t exponent) const;
+  friend int Compare(const BigInteger& a, const BigInteger& b);
+
+ private:
+  // Sets the size, within the capacity, to `size`; new limbs are left for the caller to write.
+  void Grow(std::size_t size) {
+    // Every caller's sizes are bounded below the capacity (see above); running past it would be
+    // a fault of this code, and ends the process rather than overwrite memory.
+    if (size > kLimbs) std::abort();
+    size_ = size;
+  }
+  void Append(std::uint64_t limb);
+  void Trim() {
+    while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
+  }
+
+  std::size_t size_ = 0;  // no zero limb on top
+  std::uint64_t limbs_[kLimbs] = {};
+};
+
+}  // namespace kalvrin::decimal
+
+#endif  // kalvrin/decimal/big_integer.h
+
+#include <algorithm>
+#include <cstdlib>
 
 // --- kalvrin/decimal/internal.h
 #ifndef KALVRIN_INLINED_kalvrin_decimal_internal_h
@@ -39,7 +296,8 @@
 // is a pipeline: a summary of the significant digits (significand.cpp), a fast path that is
 // exact by construction (fast_path.cpp), a truncated power-of-five product that decides nearly
 // every other text (power_of_five_path.cpp), and an exact big-integer comparison for the rest
-// (exact_path.cpp). Each result is rounded and packed in one place (round_and_pack.cpp).
+// (exact_path.cpp). Each result is rounded and packed by the format's one rounding, the one that
+// the software REAL's operations use (kalvrin/real/extended.h).
 //
 // Writing: FormatFixed gives the text of printf's "%.Nf" (format_fixed.cpp).
 //
@@ -50,7 +308,12 @@
 #include <cstdint>
 #include <string_view>
 
+
+
 namespace kalvrin::decimal {
+
+using extended::Fields;
+using extended::Result;
 
 // What the number-syntax scanner hands over for one accepted real: the digits before and
 // after the point as views of the token (either may be empty, and may hold leading or trailing
@@ -63,24 +326,9 @@ struct ScanRecord {
   std::int32_t exponent = 0;
 };
 
-// The fields of an 80-bit value: the biased exponent is 0 for zero and subnormal values, and
-// the significand carries the explicit integer bit.
-struct Fields {
-  bool negative = false;
-  std::uint16_t biased_exponent = 0;
-  std::uint64_t significand = 0;
-  friend bool operator==(const Fields&, const Fields&) = default;
-};
-
-// The nearest value, or an overflow: the rounded magnitude would exceed the largest finite
-// value (2 - 2^-63) x 2^16383. The fields are then meaningless.
-struct Conversion {
-  Fields fields;
-  bool overflow = false;
-  friend bool operator==(const Conversion&, const Conversion&) = default;
-};
-
-Conversion ToBinary(const ScanRecord& text);
+// The nearest value, or the exception kOverflow (with an infinity) when the rounded magnitude
+// would exceed the largest finite value (2 - 2^-63) x 2^16383.
+Result ToBinary(const ScanRecord& text);
 
 // Writes the value in the form of printf's "%.Nf" with N = `fraction_digits`: a minus sign
 // whenever the sign field is set (so also for -0 and for negative values that round to zero,
@@ -97,15 +345,13 @@ std::size_t FormatFixed(const Fields& value, std::uint32_t fraction_digits, char
 
 #endif  // kalvrin/decimal/decimal.h
 
+
 namespace kalvrin::decimal {
 
-__extension__ typedef unsigned __int128 U128;
-
-// The exponent of the smallest subnormal step, 2^-16445: the finest quantum of the format.
-inline constexpr int kMinQuantumExponent = -16445;
-// A normal value k x 2^q, with k of 64 bits, has the biased exponent q + 16446.
-inline constexpr int kQuantumToBiased = 16446;
-inline constexpr int kMaxBiasedExponent = 0x7FFE;
+using extended::BitLength;
+using extended::Dyadic;
+using extended::NormaliseRoundAndPack;
+using extended::U128;
 
 // Magnitudes (the decimal exponent of the leading digit) beyond which no arithmetic is
 // needed: from 10^4933 on every value overflows, and below 10^-4951 every value lies below
@@ -123,20 +369,6 @@ inline constexpr auto kSmallPowersOfFive = [] {
   }
   return powers;
 }();
-
-inline int BitLength(U128 v) {
-  const auto high = static_cast<std::uint64_t>(v >> 64);
-  if (high != 0) return 128 - __builtin_clzll(high);
-  const auto low = static_cast<std::uint64_t>(v);
-  return low == 0 ? 0 : 64 - __builtin_clzll(low);
-}
-
-// The one place where a result is rounded and packed. The exact value is (m + f) x
-// 2^exponent with 0 <= f < 1, and f > 0 exactly when `sticky`; a caller that sets `sticky`
-// hands over at least 65 significant bits, so that the fraction lies below the rounding
-// position. Rounds to the nearest value of the format, ties to even, subnormal results at
-// their own precision, and reports an overflow.
-Conversion RoundAndPack(bool negative, U128 m, int exponent, bool sticky);
 
 // The digits of a scanned text from its first nonzero one to its end, in the text's digits read
 // without the point. Trailing zeros are kept, which changes no value: found only by a second
@@ -168,21 +400,21 @@ inline char DigitAt(const ScanRecord& text, std::size_t i) {
 // Stage 1: at most 19 significant digits and a decimal exponent within -27..27, where 10^e
 // is exact in 64 bits: one exact product or quotient and one rounding.
 bool FitsFastPath(const Significand& s);
-Conversion FastPath(bool negative, const Significand& s);
+Result FastPath(bool negative, const Significand& s);
 
 // Stage 2: the leading digits times a truncated 128-bit power of five give a lower and an
 // upper bound of the value; when both round alike, that is the result. Otherwise `result`
 // is the rounding of the lower bound, and the value lies on one side or the other of the
 // midpoint between it and its successor.
 struct Estimate {
-  Conversion result;
+  Result result;
   bool decided = false;
 };
 Estimate PowerOfFivePath(bool negative, const Significand& s);
 
 // Stage 3: compares the exact value with the midpoint above `candidate` in big-integer
 // arithmetic and rounds accordingly. Always right.
-Conversion ExactPath(const ScanRecord& text, const Significand& s, const Fields& candidate);
+Result ExactPath(const ScanRecord& text, const Significand& s, const Fields& candidate);
 
 }  // namespace kalvrin::decimal
 
@@ -190,62 +422,9 @@ Conversion ExactPath(const ScanRecord& text, const Significand& s, const Fields&
 
 namespace kalvrin::decimal {
 
-class BigInteger {
- public:
-  static constexpr std::size_t kLimbs = 272;
-
-  constexpr BigInteger() = default;
-
-  void Assign(U128 value);
-  // this = this x factor + addend.
-  void MultiplyAdd(std::uint64_t factor, std::uint64_t addend);
-  void MultiplyByPowerOfFive(std::int32_t n);
-  void ShiftLeft(std::int32_t bits);
-  // this = this / divisor; returns the remainder. The divisor is not 0.
-  std::uint64_t DivideBy(std::uint64_t divisor);
-  // The 64 bits from bit `offset` upwards.
-  std::uint64_t BitsAt(std::int32_t offset) const;
-  // this = this mod 2^bits.
-  void KeepLowBits(std::int32_t bits);
-
-  bool IsZero() const { return size_ == 0; }
-  std::int32_t BitLength() const;
-  // -1, 0 or 1 as this is below, equal to or above 2^exponent.
-  int CompareWithPowerOfTwo(std::int32_t exponent) const;
-  friend int Compare(const BigInteger& a, const BigInteger& b);
-
- private:
-  void Append(std::uint64_t limb);
-  void Trim();
-
-  std::size_t size_ = 0;  // no zero limb on top
-  std::uint64_t limbs_[kLimbs] = {};
-};
-
-}  // namespace kalvrin::decimal
-
-#endif  // kalvrin/decimal/big_integer.h
-
-#include <cstdlib>
-
-namespace kalvrin::decimal {
-
 void BigInteger::Append(std::uint64_t limb) {
-  // Every caller's sizes are bounded well below the capacity (see the header); running past it
-  // would be a fault of this code, and ends the process rather than overwrite memory.
-  if (size_ == kLimbs) std::abort();
-  limbs_[size_++] = limb;
-}
-
-void BigInteger::Trim() {
-  while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
-}
-
-void BigInteger::Assign(U128 value) {
-  size_ = 0;
-  Append(static_cast<std::uint64_t>(value));
-  Append(static_cast<std::uint64_t>(value >> 64));
-  Trim();
+  Grow(size_ + 1);
+  limbs_[size_ - 1] = limb;
 }
 
 void BigInteger::MultiplyAdd(std::uint64_t factor, std::uint64_t addend) {
@@ -269,30 +448,31 @@ void BigInteger::ShiftLeft(std::int32_t bits) {
   const auto limbs = static_cast<std::size_t>(bits / 64);
   const int rest = bits % 64;
   const std::size_t old_size = size_;
-  // Room first, so that Append's bound holds the new size; the limbs are then moved down.
-  for (std::size_t i = 0; i < limbs + (rest != 0 ? 1 : 0); ++i) Append(0);
-  for (std::size_t i = old_size; i-- > 0;) {
-    const std::uint64_t limb = limbs_[i];
-    if (rest == 0) {
-      limbs_[i + limbs] = limb;
-    } else {
-      limbs_[i + limbs + 1] |= limb >> (64 - rest);
-      limbs_[i + limbs] = limb << rest;
+  Grow(old_size + limbs + 1);
+  // From the top down, so that every limb is moved before it is overwritten.
+  if (rest == 0) {
+    limbs_[old_size + limbs] = 0;
+    for (std::size_t i = old_size; i-- > 0;) limbs_[i + limbs] = limbs_[i];
+  } else {
+    limbs_[old_size + limbs] = limbs_[old_size - 1] >> (64 - rest);
+    for (std::size_t i = old_size - 1; i > 0; --i) {
+      limbs_[i + limbs] = limbs_[i] << rest | limbs_[i - 1] >> (64 - rest);
     }
+    limbs_[limbs] = limbs_[0] << rest;
   }
-  for (std::size_t i = 0; i < limbs; ++i) limbs_[i] = 0;
+  std::fill(limbs_, limbs_ + limbs, std::uint64_t{0});
   Trim();
 }
 
 std::uint64_t BigInteger::DivideBy(std::uint64_t divisor) {
-  U128 remainder = 0;
+  std::uint64_t remainder = 0;
   for (std::size_t i = size_; i-- > 0;) {
-    const U128 t = (remainder << 64) | limbs_[i];
-    limbs_[i] = static_cast<std::uint64_t>(t / divisor);
-    remainder = t % divisor;
+    const extended::Division d = extended::DivideWide(remainder, limbs_[i], divisor);
+    limbs_[i] = d.quotient;
+    remainder = d.remainder;
   }
   Trim();
-  return static_cast<std::uint64_t>(remainder);
+  return remainder;
 }
 
 std::uint64_t BigInteger::BitsAt(std::int32_t offset) const {
@@ -309,6 +489,45 @@ void BigInteger::KeepLowBits(std::int32_t bits) {
   if (limbs >= size_) return;
   size_ = limbs + 1;
   limbs_[limbs] &= (std::uint64_t{1} << rest) - 1;
+  Trim();
+}
+
+void BigInteger::Add(const BigInteger& other) {
+  const std::size_t own_size = size_;
+  if (own_size < other.size_) {
+    Grow(other.size_);
+    std::fill(limbs_ + own_size, limbs_ + size_, std::uint64_t{0});
+  }
+  std::uint64_t carry = 0;
+  std::size_t i = 0;
+  for (; i < other.size_; ++i) {
+    const U128 sum = U128{limbs_[i]} + other.limbs_[i] + carry;
+    limbs_[i] = extended::Low(sum);
+    carry = extended::High(sum);
+  }
+  for (; carry != 0 && i < size_; ++i) carry = ++limbs_[i] == 0 ? 1 : 0;
+  if (carry != 0) Append(carry);
+}
+
+void BigInteger::SubtractEitherWay(const BigInteger& other) {
+  const bool below = Compare(*this, other) < 0;
+  const BigInteger& larger = below ? other : *this;
+  const BigInteger& smaller = below ? *this : other;
+  // Each limb is read before the same limb of this is written, whichever of the two this is.
+  const std::size_t smaller_size = smaller.size_, size = larger.size_;
+  std::uint64_t borrow = 0;
+  std::size_t i = 0;
+  for (; i < smaller_size; ++i) {
+    const U128 difference = U128{larger.limbs_[i]} - smaller.limbs_[i] - borrow;
+    limbs_[i] = extended::Low(difference);
+    borrow = extended::High(difference) & 1;  // all ones after a borrow
+  }
+  for (; i < size; ++i) {
+    const std::uint64_t limb = larger.limbs_[i];
+    limbs_[i] = limb - borrow;
+    borrow = borrow != 0 && limb == 0 ? 1 : 0;
+  }
+  size_ = size;
   Trim();
 }
 
@@ -366,25 +585,14 @@ void AssignDigits(BigInteger& m, const ScanRecord& text, const Significand& s) {
   }
 }
 
-// The candidate as k x 2^q.
-struct Scaled {
-  std::uint64_t k;
-  int q;
-};
-
-Scaled ScaledOf(const Fields& f) {
-  const int biased = f.biased_exponent == 0 ? 1 : f.biased_exponent;
-  return {f.significand, biased - kQuantumToBiased};
-}
-
 }  // namespace
 
-Conversion ExactPath(const ScanRecord& text, const Significand& s, const Fields& candidate) {
-  // Static: two of them would take a quarter of a small stack.
+Result ExactPath(const ScanRecord& text, const Significand& s, const Fields& candidate) {
+  // Static: two of them would take all of a small stack.
   static BigInteger value, midpoint;
-  const Scaled c = ScaledOf(candidate);
-  const U128 odd = (U128{c.k} << 1) | 1;
-  const int midpoint_exponent = c.q - 1;
+  const Dyadic c = extended::MagnitudeOf(candidate);
+  const U128 odd = (c.significand << 1) | 1;
+  const int midpoint_exponent = c.exponent - 1;
   // The exponent of the last significant digit.
   const std::int32_t e = s.exponent - static_cast<std::int32_t>(s.count - s.leading_count);
 
@@ -401,8 +609,8 @@ Conversion ExactPath(const ScanRecord& text, const Significand& s, const Fields&
     midpoint.ShiftLeft(midpoint_exponent - e);
   }
   const int side = Compare(value, midpoint);
-  if (side < 0) return {candidate, false};
-  return RoundAndPack(text.negative, odd, midpoint_exponent, side > 0);
+  if (side < 0) return {candidate};
+  return NormaliseRoundAndPack(text.negative, {odd, midpoint_exponent}, side > 0);
 }
 
 }  // namespace kalvrin::decimal
@@ -425,22 +633,22 @@ constexpr std::size_t kMaxFastDigits = 19;
 
 // w / d x 2^exponent, with d > 1 odd and below 2^63: the numerator is scaled so that the
 // quotient has exactly 64 bits, which one 128-by-64 division gives with its remainder.
-Conversion RoundedQuotient(bool negative, std::uint64_t w, std::uint64_t d, int exponent) {
+Result RoundedQuotient(bool negative, std::uint64_t w, std::uint64_t d, int exponent) {
   int shift = 63 + BitLength(d) - BitLength(w);
   U128 numerator = U128{w} << shift;
   if (numerator < U128{d} << 63) {
     numerator <<= 1;
     ++shift;
   }
-  const auto quotient = static_cast<std::uint64_t>(numerator / d);
-  const auto remainder = static_cast<std::uint64_t>(numerator % d);
+  const auto [quotient, remainder] =
+      extended::DivideWide(extended::High(numerator), extended::Low(numerator), d);
   // One more bit of the quotient, from twice the remainder (below 2^64 since d < 2^63), and
   // whatever is left of it as the sticky fraction.
   const std::uint64_t twice = 2 * remainder;
   const bool next_bit = twice >= d;
   const std::uint64_t rest = next_bit ? twice - d : twice;
-  return RoundAndPack(negative, (U128{quotient} << 1) | (next_bit ? 1 : 0), exponent - shift - 1,
-                      rest != 0);
+  return NormaliseRoundAndPack(
+      negative, {(U128{quotient} << 1) | (next_bit ? 1 : 0), exponent - shift - 1}, rest != 0);
 }
 
 }  // namespace
@@ -449,12 +657,11 @@ bool FitsFastPath(const Significand& s) {
   return s.count <= kMaxFastDigits && s.exponent >= -kMaxExactPower && s.exponent <= kMaxExactPower;
 }
 
-Conversion FastPath(bool negative, const Significand& s) {
+Result FastPath(bool negative, const Significand& s) {
   const auto w = static_cast<std::uint64_t>(s.leading);
   if (s.exponent >= 0) {
-    return RoundAndPack(negative,
-                        U128{w} * kSmallPowersOfFive[static_cast<std::size_t>(s.exponent)],
-                        s.exponent, false);
+    return NormaliseRoundAndPack(
+        negative, {U128{w} * kSmallPowersOfFive[static_cast<std::size_t>(s.exponent)], s.exponent});
   }
   return RoundedQuotient(negative, w, kSmallPowersOfFive[static_cast<std::size_t>(-s.exponent)],
                          s.exponent);
@@ -559,8 +766,7 @@ void PutInteger(Output& out, std::uint64_t k, std::int32_t q) {
   // Static, like the chunks: 4933 digits make 260 of 19.
   static BigInteger integer;
   static std::uint64_t chunks[(4933 + kChunkDigits - 1) / kChunkDigits];
-  integer.Assign(k);
-  integer.ShiftLeft(q);
+  integer.Assign(k, q);
   std::size_t count = 0;
   while (!integer.IsZero()) chunks[count++] = integer.DivideBy(kChunk);
   PutDigits(out, chunks[count - 1], DigitCount(chunks[count - 1]));
@@ -602,7 +808,7 @@ std::size_t FormatFixed(const Fields& value, std::uint32_t fraction_digits, char
   if (value.negative) out.Put('-');
   const std::size_t first_digit = out.used();
   const std::uint64_t k = value.significand;
-  const int q = (value.biased_exponent == 0 ? 1 : value.biased_exponent) - kQuantumToBiased;
+  const int q = extended::MagnitudeOf(value).exponent;
   if (q >= 0) {
     PutInteger(out, k, q);
     if (fraction_digits > 0) out.Put('.');
@@ -1046,9 +1252,9 @@ Top TopBits(const Wide& x) {
           (x.low & ((U128{1} << shift) - 1)) != 0};
 }
 
-Conversion Round(bool negative, const Wide& x, int exponent) {
+Result Round(bool negative, const Wide& x, int exponent) {
   const Top top = TopBits(x);
-  return RoundAndPack(negative, top.bits, exponent + top.shift, top.sticky);
+  return NormaliseRoundAndPack(negative, {top.bits, exponent + top.shift}, top.sticky);
 }
 
 // 5^q = (P + e) x 2^exponent with 0 <= e < 3 and P in [2^127, 2^128): the table entry is low
@@ -1079,58 +1285,13 @@ Estimate PowerOfFivePath(bool negative, const Significand& s) {
   Wide upper = Add(lower, 3 * w);
   if (s.truncated) upper = Add(Add(upper, power.significand), 3);
   const int exponent = power.exponent + s.exponent;
-  const Conversion low = Round(negative, lower, exponent);
+  const Result low = Round(negative, lower, exponent);
   return {low, Round(negative, upper, exponent) == low};
 }
 
 }  // namespace kalvrin::decimal
 
 #endif  // kalvrin/decimal/power_of_five_path.cpp
-// --- kalvrin/decimal/round_and_pack.cpp
-#ifndef KALVRIN_INLINED_kalvrin_decimal_round_and_pack_cpp
-#define KALVRIN_INLINED_kalvrin_decimal_round_and_pack_cpp
-// Rounding and packing, for every path of the conversion: subnormal results, ties and overflow
-// are handled here and nowhere else.
-#include <algorithm>
-
-
-
-namespace kalvrin::decimal {
-
-Conversion RoundAndPack(bool negative, U128 m, int exponent, bool sticky) {
-  if (m == 0) return {{negative, 0, 0}, false};
-  const int top = exponent + BitLength(m) - 1;  // the exponent of the leading bit
-  // 64 significant bits, but never a step finer than the smallest subnormal.
-  int quantum = std::max(top - 63, kMinQuantumExponent);
-  const int dropped = quantum - exponent;
-  U128 kept = 0;
-  bool half = false;
-  bool below_half = sticky;
-  if (dropped <= 0) {
-    kept = m << -dropped;  // exact: the caller has no fraction here
-  } else if (dropped <= 128) {
-    kept = dropped == 128 ? 0 : m >> dropped;
-    half = ((m >> (dropped - 1)) & 1) != 0;
-    below_half = below_half || (m & ((U128{1} << (dropped - 1)) - 1)) != 0;
-  } else {
-    below_half = true;  // the whole value lies below half the quantum
-  }
-  if (half && (below_half || (kept & 1) != 0)) ++kept;
-  if ((kept >> 64) != 0) {  // rounded up into the next binade
-    kept >>= 1;
-    ++quantum;
-  }
-  const auto significand = static_cast<std::uint64_t>(kept);
-  // Only a normal significand has its integer bit set; a subnormal one rounded up to 2^63
-  // has become the smallest normal value.
-  const int biased = (significand >> 63) != 0 ? quantum + kQuantumToBiased : 0;
-  if (biased > kMaxBiasedExponent) return {{negative, 0, 0}, true};
-  return {{negative, static_cast<std::uint16_t>(biased), significand}, false};
-}
-
-}  // namespace kalvrin::decimal
-
-#endif  // kalvrin/decimal/round_and_pack.cpp
 // --- kalvrin/decimal/significand.cpp
 #ifndef KALVRIN_INLINED_kalvrin_decimal_significand_cpp
 #define KALVRIN_INLINED_kalvrin_decimal_significand_cpp
@@ -1212,14 +1373,16 @@ Significand Summarise(const ScanRecord& text) {
 
 namespace kalvrin::decimal {
 
-Conversion ToBinary(const ScanRecord& text) {
+Result ToBinary(const ScanRecord& text) {
   const Significand s = Summarise(text);
-  if (s.count == 0 || s.Magnitude() < kMinMagnitude) return {{text.negative, 0, 0}, false};
-  if (s.Magnitude() > kMaxMagnitude) return {{text.negative, 0, 0}, true};
+  if (s.count == 0 || s.Magnitude() < kMinMagnitude) return {{0, 0, text.negative}};
+  if (s.Magnitude() > kMaxMagnitude) {
+    return {extended::Infinity(text.negative), extended::Exception::kOverflow};
+  }
   if (FitsFastPath(s)) return FastPath(text.negative, s);
   const Estimate estimate = PowerOfFivePath(text.negative, s);
   if (estimate.decided) return estimate.result;
-  return ExactPath(text, s, estimate.result.fields);
+  return ExactPath(text, s, estimate.result.value);
 }
 
 }  // namespace kalvrin::decimal
@@ -1368,103 +1531,28 @@ constexpr int Encode(char32_t c) {
 #include <limits>
 #include <type_traits>
 
+
+
 namespace kalvrin {
 namespace soft {
 
-// The fields of a REAL, as the x87 unit stores them.
-struct Fields {
-  std::uint64_t significand = 0;  // with its explicit integer bit
-  std::uint16_t exponent = 0;     // biased; 0 for zero and subnormal values
-  bool negative = false;
-  friend constexpr bool operator==(const Fields&, const Fields&) = default;
-};
-
-// What an operation raises: each is a trap of the x87 unit as the library sets it.
-enum class Exception : std::uint8_t { kNone, kOverflow, kDivisionByZero, kInvalid };
-
-// When an exception is raised, the value is the one the x87 unit gives with that exception
-// masked: an infinity for an overflow or a division by zero, the negative quiet NaN for an
-// invalid operation. No REAL ever holds one, since the operators end the run instead.
-struct Result {
-  Fields value;
-  Exception exception = Exception::kNone;
-};
+using extended::Fields;
+using extended::Result;
 
 // The operations, correctly rounded. Operands are the fields of finite values in the form the
-// x87 unit gives them (a normal value has its integer bit set, a subnormal one has not).
+// x87 unit gives them (a normal value has its integer bit set, a subnormal one has not). An
+// exception comes back with the value the x87 unit gives when it is masked; no REAL ever holds
+// such a value, since the operators end the run instead.
 Result Add(Fields a, Fields b);
 Result Subtract(Fields a, Fields b);
 Result Multiply(Fields a, Fields b);
 Result Divide(Fields a, Fields b);
 Result SquareRoot(Fields a);
 
-inline constexpr std::int32_t kBias = 16383;
-inline constexpr std::int32_t kLargestExponent = 0x7FFE;
-inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-// Of the bits below a significand's last place: exactly half a unit.
-inline constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-
-// An exact value on its way to a REAL: (significand + extra / 2^64) x 2^(exponent - kBias - 63),
-// the exponent unbounded. The significand has its integer bit set, unless the value is zero or
-// has been aligned to the subnormal grid. `extra` holds the bits below the last place; when bits
-// further down are not all zero, its lowest bit is set: rounding needs to know no more of them.
-struct Unpacked {
-  bool negative = false;
-  std::int32_t exponent = 0;
-  std::uint64_t significand = 0;
-  std::uint64_t extra = 0;
-};
-
-// A value below the smallest normal exponent moves onto the grid of the subnormal values: its
-// significand is shifted right to the exponent 1 and what falls off goes into `extra`.
-constexpr Unpacked AlignToGrid(Unpacked u) {
-  if (u.exponent >= 1) return u;
-  const std::int32_t count = 1 - u.exponent;
-  std::uint64_t high = u.significand, low = u.extra, lost;
-  if (count >= 128) {
-    lost = high | low;
-    high = low = 0;
-  } else if (count >= 64) {
-    const std::int32_t rest = count - 64;
-    lost = low | (rest == 0 ? 0 : high << (64 - rest));
-    low = high >> rest;
-    high = 0;
-  } else {
-    lost = low << (64 - count);
-    low = (high << (64 - count)) | (low >> count);
-    high >>= count;
-  }
-  return {u.negative, 1, high, low | static_cast<std::uint64_t>(lost != 0)};
-}
-
-constexpr Fields Infinity(bool negative) {
-  return {kIntegerBit, kLargestExponent + 1, negative};
-}
-
-// Rounds a value already on its grid to nearest, ties to even, and packs it. A carry out of
-// the significand moves the value to the next binade, or from the subnormal grid to the
-// smallest normal value.
-constexpr Result RoundAligned(Unpacked u) {
-  if (u.extra > kHalf || (u.extra == kHalf && (u.significand & 1) != 0)) {
-    if (++u.significand == 0) {
-      u.significand = kIntegerBit;
-      ++u.exponent;
-    }
-  }
-  if (u.exponent > kLargestExponent) return {Infinity(u.negative), Exception::kOverflow};
-  const bool normal = (u.significand & kIntegerBit) != 0;
-  return {{u.significand, static_cast<std::uint16_t>(normal ? u.exponent : 0), u.negative}};
-}
-
-// The one way from an exact value to a REAL, for every operation.
-constexpr Result RoundAndPack(Unpacked u) {
-  return RoundAligned(AlignToGrid(u));
-}
-
 constexpr Fields FieldsOfMagnitude(bool negative, std::uint64_t magnitude) {
   if (magnitude == 0) return {};
   const int shift = std::countl_zero(magnitude);
-  return {magnitude << shift, static_cast<std::uint16_t>(kBias + 63 - shift), negative};
+  return {magnitude << shift, static_cast<std::uint16_t>(extended::kBias + 63 - shift), negative};
 }
 
 // Exact: every integer of up to 64 bits fits the significand.
@@ -1521,13 +1609,16 @@ consteval Fields FieldsOfConstant(long double constant) {
   const auto significand = static_cast<std::uint64_t>(m);
   const auto extra =
       static_cast<std::uint64_t>((m - static_cast<long double>(significand)) * PowerOfTwo(64));
-  const Unpacked aligned = AlignToGrid({negative, exponent + kBias, significand, extra});
-  if (aligned.extra == kHalf) {
+  const extended::Unpacked aligned =
+      extended::AlignToGrid({negative, exponent + extended::kBias, significand, extra});
+  if (aligned.extra == extended::kHalf) {
     throw "this constant lies halfway between two REALs here: write it with more digits or in "
           "hexadecimal";
   }
-  const Result rounded = RoundAligned(aligned);
-  if (rounded.exception != Exception::kNone) throw "this constant exceeds the largest REAL";
+  const Result rounded = extended::RoundAligned(aligned);
+  if (rounded.exception != extended::Exception::kNone) {
+    throw "this constant exceeds the largest REAL";
+  }
   return rounded.value;
 }
 
@@ -1547,10 +1638,11 @@ class SoftReal {
   // values) and the significand with its explicit integer bit.
   static SoftReal FromBits(bool negative, std::uint16_t biased_exponent,
                            std::uint64_t significand) {
-    return SoftReal(soft::Fields{significand, biased_exponent, negative});
+    return SoftReal(extended::Fields{
+        .significand = significand, .biased_exponent = biased_exponent, .negative = negative});
   }
   bool negative() const { return fields_.negative; }
-  std::uint16_t biased_exponent() const { return fields_.exponent; }
+  std::uint16_t biased_exponent() const { return fields_.biased_exponent; }
   std::uint64_t significand() const { return fields_.significand; }
 
   [[gnu::always_inline]] friend SoftReal operator+(SoftReal a, SoftReal b) {
@@ -1591,21 +1683,22 @@ class SoftReal {
   friend constexpr bool operator>=(SoftReal a, SoftReal b) { return !Less(a, b); }
 
  private:
-  constexpr explicit SoftReal(soft::Fields fields) : fields_(fields) {}
+  constexpr explicit SoftReal(extended::Fields fields) : fields_(fields) {}
 
   // Out of line on purpose, like the checks of CheckedArray: the return address of each is the
   // operation in the caller's code, where a failure is reported.
-  [[gnu::noinline]] static soft::Fields Sum(soft::Fields a, soft::Fields b);
-  [[gnu::noinline]] static soft::Fields Difference(soft::Fields a, soft::Fields b);
-  [[gnu::noinline]] static soft::Fields Product(soft::Fields a, soft::Fields b);
-  [[gnu::noinline]] static soft::Fields Quotient(soft::Fields a, soft::Fields b);
-  [[gnu::noinline]] static soft::Fields Root(soft::Fields a);
+  [[gnu::noinline]] static extended::Fields Sum(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Difference(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Product(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Quotient(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Root(extended::Fields a);
 
   constexpr bool IsZero() const { return fields_.significand == 0; }
   // The order of magnitudes is that of the exponent and then the significand.
   static constexpr bool MagnitudeBelow(SoftReal a, SoftReal b) {
-    if (a.fields_.exponent != b.fields_.exponent) return a.fields_.exponent < b.fields_.exponent;
-    return a.fields_.significand < b.fields_.significand;
+    const extended::Fields &x = a.fields_, &y = b.fields_;
+    if (x.biased_exponent != y.biased_exponent) return x.biased_exponent < y.biased_exponent;
+    return x.significand < y.significand;
   }
   static constexpr bool Less(SoftReal a, SoftReal b) {
     if (a.fields_.negative != b.fields_.negative) {
@@ -1614,7 +1707,7 @@ class SoftReal {
     return a.fields_.negative ? MagnitudeBelow(b, a) : MagnitudeBelow(a, b);
   }
 
-  soft::Fields fields_;
+  extended::Fields fields_;
 };
 
 }  // namespace kalvrin
@@ -1634,8 +1727,9 @@ class SoftReal {
 
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 #include <limits>
+
+
 
 static_assert(std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::is_iec559,
@@ -1658,21 +1752,16 @@ class HardwareReal {
   // values) and the significand with its explicit integer bit.
   static HardwareReal FromBits(bool negative, std::uint16_t biased_exponent,
                                std::uint64_t significand) {
-    unsigned char bytes[sizeof(long double)] = {};
-    const std::uint16_t top = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased_exponent);
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &top, 2);
     HardwareReal r;
-    std::memcpy(&r.value_, bytes, sizeof r.value_);
+    extended::Store(
+        {.significand = significand, .biased_exponent = biased_exponent, .negative = negative},
+        &r.value_);
     return r;
   }
-  bool negative() const { return (Top() & 0x8000) != 0; }
-  std::uint16_t biased_exponent() const { return Top() & 0x7FFF; }
-  std::uint64_t significand() const {
-    std::uint64_t s;
-    std::memcpy(&s, &value_, 8);
-    return s;
-  }
+  // Read from the value's bytes in memory, never through the unit's registers.
+  bool negative() const { return extended::Load(&value_).negative; }
+  std::uint16_t biased_exponent() const { return extended::Load(&value_).biased_exponent; }
+  std::uint64_t significand() const { return extended::Load(&value_).significand; }
 
   [[gnu::always_inline]] friend HardwareReal operator+(HardwareReal a, HardwareReal b) {
     return Of(a.value_ + b.value_);
@@ -1722,12 +1811,6 @@ class HardwareReal {
     r.value_ = v;
     return r;
   }
-  std::uint16_t Top() const {
-    std::uint16_t top;
-    std::memcpy(&top, reinterpret_cast<const unsigned char*>(&value_) + 8, 2);
-    return top;
-  }
-
   long double value_ = 0;
 };
 
@@ -2374,13 +2457,13 @@ void ParseReal(std::string_view text, REAL& value, std::int16_t& code) {
     return;
   }
 
-  const kalvrin::decimal::Conversion converted = kalvrin::decimal::ToBinary(record);
-  if (converted.overflow) {
+  const kalvrin::extended::Result converted = kalvrin::decimal::ToBinary(record);
+  if (converted.exception != kalvrin::extended::Exception::kNone) {  // an overflow
     code = Position(n);
     return;
   }
   code = 0;
-  const kalvrin::decimal::Fields& f = converted.fields;
+  const kalvrin::extended::Fields& f = converted.value;
   value = REAL::FromBits(f.negative, f.biased_exponent, f.significand);
 }
 
@@ -4104,8 +4187,8 @@ REAL InStream::ReadReal(REAL low, REAL high) {
 #define KALVRIN_INLINED_kalvrin_real_soft_cpp
 // The arithmetic of the software REAL. Each operation computes its exact result, or enough of
 // it: the significand with the bits below its last place, and a sticky bit for whatever lies
-// further down. RoundAndPack then rounds it once, so that subnormal results, overflow and ties
-// are decided in one place for every operation.
+// further down. The format's RoundAndPack then rounds it once, so that subnormal results,
+// overflow and ties are decided in one place for every operation.
 // --- kalvrin/real/soft.h
 #ifndef KALVRIN_INLINED_kalvrin_real_soft_h
 #define KALVRIN_INLINED_kalvrin_real_soft_h
@@ -4127,103 +4210,28 @@ REAL InStream::ReadReal(REAL low, REAL high) {
 #include <limits>
 #include <type_traits>
 
+
+
 namespace kalvrin {
 namespace soft {
 
-// The fields of a REAL, as the x87 unit stores them.
-struct Fields {
-  std::uint64_t significand = 0;  // with its explicit integer bit
-  std::uint16_t exponent = 0;     // biased; 0 for zero and subnormal values
-  bool negative = false;
-  friend constexpr bool operator==(const Fields&, const Fields&) = default;
-};
-
-// What an operation raises: each is a trap of the x87 unit as the library sets it.
-enum class Exception : std::uint8_t { kNone, kOverflow, kDivisionByZero, kInvalid };
-
-// When an exception is raised, the value is the one the x87 unit gives with that exception
-// masked: an infinity for an overflow or a division by zero, the negative quiet NaN for an
-// invalid operation. No REAL ever holds one, since the operators end the run instead.
-struct Result {
-  Fields value;
-  Exception exception = Exception::kNone;
-};
+using extended::Fields;
+using extended::Result;
 
 // The operations, correctly rounded. Operands are the fields of finite values in the form the
-// x87 unit gives them (a normal value has its integer bit set, a subnormal one has not).
+// x87 unit gives them (a normal value has its integer bit set, a subnormal one has not). An
+// exception comes back with the value the x87 unit gives when it is masked; no REAL ever holds
+// such a value, since the operators end the run instead.
 Result Add(Fields a, Fields b);
 Result Subtract(Fields a, Fields b);
 Result Multiply(Fields a, Fields b);
 Result Divide(Fields a, Fields b);
 Result SquareRoot(Fields a);
 
-inline constexpr std::int32_t kBias = 16383;
-inline constexpr std::int32_t kLargestExponent = 0x7FFE;
-inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-// Of the bits below a significand's last place: exactly half a unit.
-inline constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-
-// An exact value on its way to a REAL: (significand + extra / 2^64) x 2^(exponent - kBias - 63),
-// the exponent unbounded. The significand has its integer bit set, unless the value is zero or
-// has been aligned to the subnormal grid. `extra` holds the bits below the last place; when bits
-// further down are not all zero, its lowest bit is set: rounding needs to know no more of them.
-struct Unpacked {
-  bool negative = false;
-  std::int32_t exponent = 0;
-  std::uint64_t significand = 0;
-  std::uint64_t extra = 0;
-};
-
-// A value below the smallest normal exponent moves onto the grid of the subnormal values: its
-// significand is shifted right to the exponent 1 and what falls off goes into `extra`.
-constexpr Unpacked AlignToGrid(Unpacked u) {
-  if (u.exponent >= 1) return u;
-  const std::int32_t count = 1 - u.exponent;
-  std::uint64_t high = u.significand, low = u.extra, lost;
-  if (count >= 128) {
-    lost = high | low;
-    high = low = 0;
-  } else if (count >= 64) {
-    const std::int32_t rest = count - 64;
-    lost = low | (rest == 0 ? 0 : high << (64 - rest));
-    low = high >> rest;
-    high = 0;
-  } else {
-    lost = low << (64 - count);
-    low = (high << (64 - count)) | (low >> count);
-    high >>= count;
-  }
-  return {u.negative, 1, high, low | static_cast<std::uint64_t>(lost != 0)};
-}
-
-constexpr Fields Infinity(bool negative) {
-  return {kIntegerBit, kLargestExponent + 1, negative};
-}
-
-// Rounds a value already on its grid to nearest, ties to even, and packs it. A carry out of
-// the significand moves the value to the next binade, or from the subnormal grid to the
-// smallest normal value.
-constexpr Result RoundAligned(Unpacked u) {
-  if (u.extra > kHalf || (u.extra == kHalf && (u.significand & 1) != 0)) {
-    if (++u.significand == 0) {
-      u.significand = kIntegerBit;
-      ++u.exponent;
-    }
-  }
-  if (u.exponent > kLargestExponent) return {Infinity(u.negative), Exception::kOverflow};
-  const bool normal = (u.significand & kIntegerBit) != 0;
-  return {{u.significand, static_cast<std::uint16_t>(normal ? u.exponent : 0), u.negative}};
-}
-
-// The one way from an exact value to a REAL, for every operation.
-constexpr Result RoundAndPack(Unpacked u) {
-  return RoundAligned(AlignToGrid(u));
-}
-
 constexpr Fields FieldsOfMagnitude(bool negative, std::uint64_t magnitude) {
   if (magnitude == 0) return {};
   const int shift = std::countl_zero(magnitude);
-  return {magnitude << shift, static_cast<std::uint16_t>(kBias + 63 - shift), negative};
+  return {magnitude << shift, static_cast<std::uint16_t>(extended::kBias + 63 - shift), negative};
 }
 
 // Exact: every integer of up to 64 bits fits the significand.
@@ -4280,13 +4288,16 @@ consteval Fields FieldsOfConstant(long double constant) {
   const auto significand = static_cast<std::uint64_t>(m);
   const auto extra =
       static_cast<std::uint64_t>((m - static_cast<long double>(significand)) * PowerOfTwo(64));
-  const Unpacked aligned = AlignToGrid({negative, exponent + kBias, significand, extra});
-  if (aligned.extra == kHalf) {
+  const extended::Unpacked aligned =
+      extended::AlignToGrid({negative, exponent + extended::kBias, significand, extra});
+  if (aligned.extra == extended::kHalf) {
     throw "this constant lies halfway between two REALs here: write it with more digits or in "
           "hexadecimal";
   }
-  const Result rounded = RoundAligned(aligned);
-  if (rounded.exception != Exception::kNone) throw "this constant exceeds the largest REAL";
+  const Result rounded = extended::RoundAligned(aligned);
+  if (rounded.exception != extended::Exception::kNone) {
+    throw "this constant exceeds the largest REAL";
+  }
   return rounded.value;
 }
 
@@ -4306,10 +4317,11 @@ class SoftReal {
   // values) and the significand with its explicit integer bit.
   static SoftReal FromBits(bool negative, std::uint16_t biased_exponent,
                            std::uint64_t significand) {
-    return SoftReal(soft::Fields{significand, biased_exponent, negative});
+    return SoftReal(extended::Fields{
+        .significand = significand, .biased_exponent = biased_exponent, .negative = negative});
   }
   bool negative() const { return fields_.negative; }
-  std::uint16_t biased_exponent() const { return fields_.exponent; }
+  std::uint16_t biased_exponent() const { return fields_.biased_exponent; }
   std::uint64_t significand() const { return fields_.significand; }
 
   [[gnu::always_inline]] friend SoftReal operator+(SoftReal a, SoftReal b) {
@@ -4350,21 +4362,22 @@ class SoftReal {
   friend constexpr bool operator>=(SoftReal a, SoftReal b) { return !Less(a, b); }
 
  private:
-  constexpr explicit SoftReal(soft::Fields fields) : fields_(fields) {}
+  constexpr explicit SoftReal(extended::Fields fields) : fields_(fields) {}
 
   // Out of line on purpose, like the checks of CheckedArray: the return address of each is the
   // operation in the caller's code, where a failure is reported.
-  [[gnu::noinline]] static soft::Fields Sum(soft::Fields a, soft::Fields b);
-  [[gnu::noinline]] static soft::Fields Difference(soft::Fields a, soft::Fields b);
-  [[gnu::noinline]] static soft::Fields Product(soft::Fields a, soft::Fields b);
-  [[gnu::noinline]] static soft::Fields Quotient(soft::Fields a, soft::Fields b);
-  [[gnu::noinline]] static soft::Fields Root(soft::Fields a);
+  [[gnu::noinline]] static extended::Fields Sum(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Difference(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Product(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Quotient(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Root(extended::Fields a);
 
   constexpr bool IsZero() const { return fields_.significand == 0; }
   // The order of magnitudes is that of the exponent and then the significand.
   static constexpr bool MagnitudeBelow(SoftReal a, SoftReal b) {
-    if (a.fields_.exponent != b.fields_.exponent) return a.fields_.exponent < b.fields_.exponent;
-    return a.fields_.significand < b.fields_.significand;
+    const extended::Fields &x = a.fields_, &y = b.fields_;
+    if (x.biased_exponent != y.biased_exponent) return x.biased_exponent < y.biased_exponent;
+    return x.significand < y.significand;
   }
   static constexpr bool Less(SoftReal a, SoftReal b) {
     if (a.fields_.negative != b.fields_.negative) {
@@ -4373,7 +4386,7 @@ class SoftReal {
     return a.fields_.negative ? MagnitudeBelow(b, a) : MagnitudeBelow(a, b);
   }
 
-  soft::Fields fields_;
+  extended::Fields fields_;
 };
 
 }  // namespace kalvrin
@@ -4382,9 +4395,9 @@ class SoftReal {
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <utility>
+
 
 
 
@@ -4392,32 +4405,18 @@ namespace kalvrin {
 namespace soft {
 namespace {
 
-__extension__ typedef unsigned __int128 Uint128;
-
-std::uint64_t High(Uint128 x) {
-  return static_cast<std::uint64_t>(x >> 64);
-}
-std::uint64_t Low(Uint128 x) {
-  return static_cast<std::uint64_t>(x);
-}
-
-int LeadingZeros(Uint128 x) {
-  return High(x) != 0 ? std::countl_zero(High(x)) : 64 + std::countl_zero(Low(x));
-}
-
-// Shifted right by `count`, with the lowest bit set when any bit that fell off was set.
-Uint128 ShiftRightJamming(Uint128 x, std::int32_t count) {
-  if (count == 0) return x;
-  if (count >= 128) return x != 0;
-  return (x >> count) | static_cast<Uint128>((x << (128 - count)) != 0);
-}
-
-// The significand normalised, whatever the encoding: a subnormal value gets an exponent below 1.
-Unpacked Unpack(Fields f) {
-  if (f.significand == 0) return {f.negative, 0, 0, 0};
-  const int shift = std::countl_zero(f.significand);
-  return {f.negative, std::max<std::int32_t>(f.exponent, 1) - shift, f.significand << shift, 0};
-}
+using extended::DivideWide;
+using extended::Exception;
+using extended::High;
+using extended::kBias;
+using extended::kHalf;
+using extended::Low;
+using extended::NormaliseRoundAndPack;
+using extended::RoundAndPack;
+using extended::ShiftRightJamming;
+using extended::U128;
+using extended::Unpack;
+using extended::Unpacked;
 
 bool MagnitudeBelow(const Unpacked& a, const Unpacked& b) {
   return a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand;
@@ -4428,14 +4427,12 @@ Result Zero(bool negative) {
 }
 
 Result Invalid() {
-  return {{std::uint64_t{3} << 62, kLargestExponent + 1, true}, Exception::kInvalid};
+  return {{std::uint64_t{3} << 62, extended::kNotFinite, true}, Exception::kInvalid};
 }
 
-// Rounds the nonzero value bits x 2^(exponent - kBias - 127).
-Result RoundWide(bool negative, std::int32_t exponent, Uint128 bits) {
-  const int shift = LeadingZeros(bits);
-  bits <<= shift;
-  return RoundAndPack({negative, exponent - shift, High(bits), Low(bits)});
+// The exponent of the last bit of an unpacked significand, unbiased.
+std::int32_t LastBitExponent(const Unpacked& u) {
+  return u.exponent - kBias - 63;
 }
 
 // The bits below the last place of a quotient or a root, when what is known of them is whether
@@ -4457,11 +4454,14 @@ Result Sum(Unpacked a, Unpacked b) {
   if (MagnitudeBelow(a, b)) std::swap(a, b);
   // One bit of headroom above the larger operand and 63 below its last place; of the smaller
   // one, shifted by the gap, whatever falls below those survives as the sticky bit.
-  const Uint128 larger = Uint128{a.significand} << 63;
-  const Uint128 smaller = ShiftRightJamming(Uint128{b.significand} << 63, a.exponent - b.exponent);
-  if (a.negative == b.negative) return RoundWide(a.negative, a.exponent + 1, larger + smaller);
+  const U128 larger = U128{a.significand} << 63;
+  const U128 smaller = ShiftRightJamming(U128{b.significand} << 63, a.exponent - b.exponent);
+  const std::int32_t exponent = LastBitExponent(a) - 63;
+  if (a.negative == b.negative) {
+    return NormaliseRoundAndPack(a.negative, {larger + smaller, exponent});
+  }
   if (larger == smaller) return Zero(false);  // x + -x is +0 when rounding to nearest
-  return RoundWide(a.negative, a.exponent + 1, larger - smaller);
+  return NormaliseRoundAndPack(a.negative, {larger - smaller, exponent});
 }
 
 Unpacked Negated(Unpacked u) {
@@ -4469,30 +4469,12 @@ Unpacked Negated(Unpacked u) {
   return u;
 }
 
-// The quotient and the remainder of (high x 2^64 + low) / divisor, for high < divisor, so that
-// the quotient fits 64 bits. x86-64 divides so in one instruction, which the compiler's 128-bit
-// division, a call to a general routine, never uses.
-struct Division {
-  std::uint64_t quotient, remainder;
-};
-Division DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
-#if defined(__x86_64__)
-  Division d;
-  asm("divq %4" : "=a"(d.quotient), "=d"(d.remainder) : "0"(low), "1"(high), "rm"(divisor));
-  return d;
-#else
-  const Uint128 dividend = Uint128{high} << 64 | low;
-  const auto quotient = static_cast<std::uint64_t>(dividend / divisor);
-  return {quotient, low - quotient * divisor};
-#endif
-}
-
 // floor(sqrt(n)) for n in [2^126, 2^128). First the root g of the upper 64 bits: from the
 // table's 7 bits, two of Newton's steps give 28 and more; the iteration stays above the root
 // whatever the start, so a few decrements end it. Then one step of Newton's, written as
 // g x 2^32 + (n - g^2 x 2^64) / (2 g x 2^32) so that it divides 64 bits by 32, lands within a
 // few units of the root, which a few steps either way end.
-std::uint64_t IntegerSquareRoot(Uint128 n) {
+std::uint64_t IntegerSquareRoot(U128 n) {
   // For each leading byte b of a 64-bit number from 2^62 up: ceil(sqrt((b + 1) x 2^8)), so that
   // kStarts[b] x 2^24 is at least the root of every number that begins with that byte.
   static constexpr auto kStarts = [] {
@@ -4509,10 +4491,10 @@ std::uint64_t IntegerSquareRoot(Uint128 n) {
   for (int step = 0; step < 2; ++step) g = (g + top / g) / 2;  // below 2^32 from the first on
   while (g * g > top) --g;
   const std::uint64_t rest = (top - g * g) << 31 | Low(n) >> 33;  // (n - g^2 x 2^64) / 2^33
-  const Uint128 estimate = (Uint128{g} << 32) + rest / g;
-  auto root = static_cast<std::uint64_t>(std::min<Uint128>(estimate, ~std::uint64_t{0}));
-  while (Uint128{root} * root > n) --root;
-  while (root != ~std::uint64_t{0} && Uint128{root + 1} * (root + 1) <= n) ++root;
+  const U128 estimate = (U128{g} << 32) + rest / g;
+  auto root = static_cast<std::uint64_t>(std::min<U128>(estimate, ~std::uint64_t{0}));
+  while (U128{root} * root > n) --root;
+  while (root != ~std::uint64_t{0} && U128{root + 1} * (root + 1) <= n) ++root;
   return root;
 }
 
@@ -4530,8 +4512,8 @@ Result Multiply(Fields x, Fields y) {
   const Unpacked a = Unpack(x), b = Unpack(y);
   const bool negative = a.negative != b.negative;
   if (a.significand == 0 || b.significand == 0) return Zero(negative);
-  return RoundWide(negative, a.exponent + b.exponent - kBias + 1,
-                   Uint128{a.significand} * b.significand);
+  return NormaliseRoundAndPack(
+      negative, {U128{a.significand} * b.significand, LastBitExponent(a) + LastBitExponent(b)});
 }
 
 Result Divide(Fields x, Fields y) {
@@ -4539,14 +4521,14 @@ Result Divide(Fields x, Fields y) {
   const bool negative = a.negative != b.negative;
   if (b.significand == 0) {
     if (a.significand == 0) return Invalid();
-    return {Infinity(negative), Exception::kDivisionByZero};
+    return {extended::Infinity(negative), Exception::kDivisionByZero};
   }
   if (a.significand == 0) return Zero(negative);
   // The quotient of the significands scaled into [2^63, 2^64): its 64 bits, and the remainder
   // for the rest. The rest is never exactly half: a quotient of 64-bit significands that ended
   // in a 65th bit would need a dividend of 65 bits.
   const int shift = a.significand < b.significand ? 64 : 63;
-  const Uint128 dividend = Uint128{a.significand} << shift;
+  const U128 dividend = U128{a.significand} << shift;
   const auto [quotient, remainder] = DivideWide(High(dividend), Low(dividend), b.significand);
   return RoundAndPack({negative, a.exponent - b.exponent + kBias + 63 - shift, quotient,
                        ExtraBits(remainder != 0, remainder > b.significand - remainder)});
@@ -4558,9 +4540,9 @@ Result SquareRoot(Fields x) {
   if (a.negative) return Invalid();
   // The radicand scaled into [2^126, 2^128) by a shift that leaves an even exponent to halve.
   const int shift = (a.exponent & 1) != 0 ? 63 : 64;
-  const Uint128 radicand = Uint128{a.significand} << shift;
+  const U128 radicand = U128{a.significand} << shift;
   const std::uint64_t root = IntegerSquareRoot(radicand);
-  const Uint128 remainder = radicand - Uint128{root} * root;
+  const U128 remainder = radicand - U128{root} * root;
   // The root's fraction exceeds one half exactly when the remainder exceeds the root, since
   // (root + 1/2)^2 = root^2 + root + 1/4.
   return RoundAndPack({false, kBias + 63 + (a.exponent - kBias - 63 - shift) / 2, root,
@@ -4571,11 +4553,11 @@ Result SquareRoot(Fields x) {
 
 namespace {
 
-RunErrorCode RunErrorFor(soft::Exception exception) {
+RunErrorCode RunErrorFor(extended::Exception exception) {
   switch (exception) {
-    case soft::Exception::kDivisionByZero:
+    case extended::Exception::kDivisionByZero:
       return kDivisionByZero;
-    case soft::Exception::kInvalid:
+    case extended::Exception::kInvalid:
       return kInvalidRealOperation;
     default:
       return kRealOverflow;
@@ -4583,26 +4565,28 @@ RunErrorCode RunErrorFor(soft::Exception exception) {
 }
 
 // The value, or the end of the run at `place` when the operation raised an exception.
-soft::Fields ValueOrEnd(const soft::Result& result, const void* place) {
-  if (result.exception != soft::Exception::kNone) RunError(RunErrorFor(result.exception), place);
+extended::Fields ValueOrEnd(const extended::Result& result, const void* place) {
+  if (result.exception != extended::Exception::kNone) {
+    RunError(RunErrorFor(result.exception), place);
+  }
   return result.value;
 }
 
 }  // namespace
 
-soft::Fields SoftReal::Sum(soft::Fields a, soft::Fields b) {
+extended::Fields SoftReal::Sum(extended::Fields a, extended::Fields b) {
   return ValueOrEnd(soft::Add(a, b), __builtin_return_address(0));
 }
-soft::Fields SoftReal::Difference(soft::Fields a, soft::Fields b) {
+extended::Fields SoftReal::Difference(extended::Fields a, extended::Fields b) {
   return ValueOrEnd(soft::Subtract(a, b), __builtin_return_address(0));
 }
-soft::Fields SoftReal::Product(soft::Fields a, soft::Fields b) {
+extended::Fields SoftReal::Product(extended::Fields a, extended::Fields b) {
   return ValueOrEnd(soft::Multiply(a, b), __builtin_return_address(0));
 }
-soft::Fields SoftReal::Quotient(soft::Fields a, soft::Fields b) {
+extended::Fields SoftReal::Quotient(extended::Fields a, extended::Fields b) {
   return ValueOrEnd(soft::Divide(a, b), __builtin_return_address(0));
 }
-soft::Fields SoftReal::Root(soft::Fields a) {
+extended::Fields SoftReal::Root(extended::Fields a) {
   return ValueOrEnd(soft::SquareRoot(a), __builtin_return_address(0));
 }
 
@@ -4811,8 +4795,9 @@ TString IntegerText(std::int64_t value) {
 
 TString RealText(REAL value, std::uint32_t digits) {
   char text[TString::kMaxLength];
-  const kalvrin::decimal::Fields fields{value.negative(), value.biased_exponent(),
-                                        value.significand()};
+  const kalvrin::decimal::Fields fields{.significand = value.significand(),
+                                        .biased_exponent = value.biased_exponent(),
+                                        .negative = value.negative()};
   const std::size_t size = kalvrin::decimal::FormatFixed(fields, digits, text, sizeof text);
   return TString::FromBytes({text, size});
 }
@@ -4826,30 +4811,23 @@ TString RealText(REAL value, std::uint32_t digits) {
 // tolerance are all integers once placed on a common grid of powers of two: the comparison is
 // then made in integer arithmetic, where nothing rounds and nothing overflows.
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
 
 
 
+
+
 namespace {
 
-__extension__ typedef unsigned __int128 U128;
-
-constexpr std::uint16_t kNotFinite = 0x7FFF;  // the biased exponent of infinities and NaNs
-// The exponent of the lowest significand bit: that of the value m x 2^e of biased exponent b is
-// b - kExponentOffset, with subnormal values (b = 0) on the grid of b = 1.
-constexpr int kExponentOffset = 16383 + 63;
-
-// A magnitude m x 2^e.
-struct Dyadic {
-  U128 significand;
-  int exponent;
-};
+using kalvrin::decimal::BigInteger;
+using kalvrin::extended::Dyadic;
 
 Dyadic MagnitudeOf(REAL x) {
-  return {x.significand(), std::max<int>(x.biased_exponent(), 1) - kExponentOffset};
+  return kalvrin::extended::MagnitudeOf({.significand = x.significand(),
+                                         .biased_exponent = x.biased_exponent(),
+                                         .negative = x.negative()});
 }
 
 Dyadic Product(const Dyadic& a, const Dyadic& b) {
@@ -4860,83 +4838,25 @@ bool IsNegative(REAL x) {
   return x.negative() && x.significand() != 0;
 }
 
-// A non-negative integer of up to kWords 64-bit words, least significant first. The widest
-// grid spans from the lowest bit of a product of two subnormal values, 2^-32890, to the top of a
-// product of two of the largest values, 2^32768, with the words a Grid adds for room.
-class WideInteger {
- public:
-  static constexpr std::size_t kWords = (32890 + 32768) / 64 + 4;
-
-  // `value` x 2^shift, in a number of `words` words.
-  void Set(U128 value, int shift, std::size_t words) {
-    used_ = words;
-    std::fill(words_, words_ + used_, 0);
-    const auto first = static_cast<std::size_t>(shift / 64);
-    const int offset = shift % 64;
-    words_[first] = static_cast<std::uint64_t>(value << offset);
-    const U128 rest = offset == 0 ? value >> 64 : value >> (64 - offset);
-    words_[first + 1] = static_cast<std::uint64_t>(rest);
-    words_[first + 2] = static_cast<std::uint64_t>(offset == 0 ? 0 : rest >> 64);
-  }
-
-  // Both of the same number of words, with room for the carry.
-  void Add(const WideInteger& other) {
-    std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < used_; ++i) {
-      const U128 sum = U128{words_[i]} + other.words_[i] + carry;
-      words_[i] = static_cast<std::uint64_t>(sum);
-      carry = static_cast<std::uint64_t>(sum >> 64);
-    }
-  }
-
-  // The distance between the two: |this - other|.
-  void SubtractEitherWay(const WideInteger& other) {
-    const bool smaller = !(other <= *this);
-    std::uint64_t borrow = 0;
-    for (std::size_t i = 0; i < used_; ++i) {
-      const std::uint64_t minuend = smaller ? other.words_[i] : words_[i];
-      const std::uint64_t subtrahend = smaller ? words_[i] : other.words_[i];
-      const U128 difference = U128{minuend} - subtrahend - borrow;
-      words_[i] = static_cast<std::uint64_t>(difference);
-      borrow = static_cast<std::uint64_t>(difference >> 64) & 1;
-    }
-  }
-
-  friend bool operator<=(const WideInteger& a, const WideInteger& b) {
-    for (std::size_t i = a.used_; i-- > 0;) {
-      if (a.words_[i] != b.words_[i]) return a.words_[i] < b.words_[i];
-    }
-    return true;
-  }
-
- private:
-  std::size_t used_ = 0;
-  std::uint64_t words_[kWords] = {};
-};
-
 // The powers of two on which every term of one decision is an integer: from the lowest bit of a
-// nonzero term up to the top of the highest one, with a word of room for a sum's carry.
+// nonzero term up.
 class Grid {
  public:
   Grid(std::initializer_list<Dyadic> terms) {
     bool any = false;
-    int high = 0;
     for (const Dyadic& d : terms) {
       if (d.significand == 0) continue;
       low_ = any ? std::min(low_, d.exponent) : d.exponent;
-      high = any ? std::max(high, d.exponent + 128) : d.exponent + 128;
       any = true;
     }
-    words_ = any ? static_cast<std::size_t>((high - low_) / 64 + 4) : 3;
   }
 
-  void Place(WideInteger& wide, const Dyadic& d) const {
-    wide.Set(d.significand, d.significand == 0 ? 0 : d.exponent - low_, words_);
+  void Place(BigInteger& integer, const Dyadic& d) const {
+    integer.Assign(d.significand, d.significand == 0 ? 0 : d.exponent - low_);
   }
 
  private:
-  int low_ = 0;
-  std::size_t words_ = 0;
+  std::int32_t low_ = 0;
 };
 
 }  // namespace
@@ -4944,7 +4864,7 @@ class Grid {
 bool WithinTolerance(REAL found, REAL expected, REAL absolute, REAL relative) {
   // Only REAL::FromBits makes a value that is not finite; no such value is close to anything.
   for (const REAL x : {found, expected, absolute, relative}) {
-    if (x.biased_exponent() == kNotFinite) return false;
+    if (x.biased_exponent() == kalvrin::extended::kNotFinite) return false;
   }
   const Dyadic s = MagnitudeOf(found);
   const Dyadic a = MagnitudeOf(expected);
@@ -4952,7 +4872,7 @@ bool WithinTolerance(REAL found, REAL expected, REAL absolute, REAL relative) {
   const Dyadic by_relative = Product(MagnitudeOf(relative), a);
   const Grid grid{s, a, by_absolute, by_relative};
   // Static, since a checker's stack may be small.
-  static WideInteger distance, tolerance;
+  static BigInteger distance, tolerance;
   grid.Place(distance, s);
   grid.Place(tolerance, a);
   if (found.negative() == expected.negative()) {
@@ -4964,7 +4884,7 @@ bool WithinTolerance(REAL found, REAL expected, REAL absolute, REAL relative) {
   for (const auto& [sign, bound] : {std::pair{absolute, by_absolute}, {relative, by_relative}}) {
     if (IsNegative(sign)) continue;
     grid.Place(tolerance, bound);
-    if (distance <= tolerance) return true;
+    if (Compare(distance, tolerance) <= 0) return true;
   }
   return false;
 }
