@@ -10,7 +10,7 @@ namespace kalvrin {
 void CatchEndsWithoutVerdict();
 
 // The checker failure of an exception that leaves main(), with its what() when it is a standard
-// exception. The platform makes it the C++ run-time's handler of such an exception.
+// exception. CatchEndsWithoutVerdict makes it the C++ run-time's handler of such an exception.
 [[noreturn]] void EndWithUncaughtException();
 
 }  // namespace kalvrin

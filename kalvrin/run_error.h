@@ -14,6 +14,7 @@ enum RunErrorCode : std::uint8_t {
   kStackOverflow = 202,
   kRealOverflow = 205,
   kInvalidRealOperation = 207,
+  kIntegerOverflow = 215,
 };
 
 // Ends the run with run-time error `code`, reported at `place`: a code address of the program

@@ -2,8 +2,8 @@
 // that charges a failure to whoever wrote the file.
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/open.h"
-#include "kalvrin/platform/platform.h"
 #include "kalvrin/run_error.h"
+#include "kalvrin/text.h"
 
 namespace kalvrin {
 namespace {
@@ -16,8 +16,7 @@ namespace {
 }
 
 [[gnu::noinline]] TString Unopenable(const InStream& stream) {
-  return " Невозможно открыть файл " + stream.name + " (" + platform::ErrorText(stream.f.error()) +
-         ")";
+  return " Невозможно открыть файл " + stream.name + " (" + ErrorText(stream.f.error()) + ")";
 }
 
 [[gnu::noinline]] TString ReadFailure(const TString& name) {

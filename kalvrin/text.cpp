@@ -1,9 +1,12 @@
 // Values written as text for comments.
+#include "kalvrin/text.h"
+
 #include <cstddef>
 #include <cstdint>
 
 #include "kalvrin/decimal/decimal.h"
 #include "kalvrin/kalvrin.h"
+#include "kalvrin/platform/platform.h"
 
 TString IntegerText(std::int64_t value) {
   // The magnitude in unsigned arithmetic, where that of the most negative value fits.
@@ -29,3 +32,13 @@ TString RealText(REAL value, std::uint32_t digits) {
   const std::size_t size = kalvrin::decimal::FormatFixed(fields, digits, text, sizeof text);
   return TString::FromBytes({text, size});
 }
+
+namespace kalvrin {
+
+TString ErrorText(int error) {
+  const char* words = platform::ErrorWords(error);
+  if (words == nullptr) return "ошибка системы " + IntegerText(error);
+  return words;
+}
+
+}  // namespace kalvrin

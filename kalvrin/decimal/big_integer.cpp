@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "kalvrin/decimal/internal.h"
+#include "kalvrin/platform/arch.h"
 
 namespace kalvrin::decimal {
 
@@ -52,7 +53,7 @@ void BigInteger::ShiftLeft(std::int32_t bits) {
 std::uint64_t BigInteger::DivideBy(std::uint64_t divisor) {
   std::uint64_t remainder = 0;
   for (std::size_t i = size_; i-- > 0;) {
-    const extended::Division d = extended::DivideWide(remainder, limbs_[i], divisor);
+    const platform::Division d = platform::DivideWide(remainder, limbs_[i], divisor);
     limbs_[i] = d.quotient;
     remainder = d.remainder;
   }

@@ -3,6 +3,7 @@
 // 128-bit product for e >= 0, and for e < 0 a quotient by 5^-e whose remainder is known
 // exactly. Either way the result is rounded once.
 #include "kalvrin/decimal/internal.h"
+#include "kalvrin/platform/arch.h"
 
 namespace kalvrin::decimal {
 namespace {
@@ -20,7 +21,7 @@ Result RoundedQuotient(bool negative, std::uint64_t w, std::uint64_t d, int expo
     ++shift;
   }
   const auto [quotient, remainder] =
-      extended::DivideWide(extended::High(numerator), extended::Low(numerator), d);
+      platform::DivideWide(extended::High(numerator), extended::Low(numerator), d);
   // One more bit of the quotient, from twice the remainder (below 2^64 since d < 2^63), and
   // whatever is left of it as the sticky fraction.
   const std::uint64_t twice = 2 * remainder;

@@ -1,4 +1,5 @@
-// The command line, as the C library handed it to the boot: already split into arguments.
+// The command line, as the C library handed it to the first code of a run: already split into
+// arguments.
 #include "kalvrin/platform/internal.h"
 #include "kalvrin/platform/platform.h"
 
@@ -22,10 +23,6 @@ int ParamCount() {
 const char* Argument(int position) {
   if (position < 1 || position >= argument_count) return "";
   return arguments[position];
-}
-
-TString ParamStr(int position) {
-  return TString::FromBytes(Argument(position));
 }
 
 }  // namespace kalvrin::platform

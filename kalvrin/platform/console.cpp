@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kalvrin/cp866.h"
 #include "kalvrin/platform/internal.h"
 #include "kalvrin/platform/platform.h"
 

@@ -6,7 +6,7 @@
 
 namespace kalvrin::platform {
 
-TString ErrorText(int error) {
+const char* ErrorWords(int error) {
   switch (error) {
     case EMFILE:
     case ENFILE:
@@ -37,7 +37,7 @@ TString ErrorText(int error) {
     case EFBIG:
       return "превышен предел размера файла";
     default:
-      return "ошибка системы " + IntegerText(error);
+      return nullptr;
   }
 }
 

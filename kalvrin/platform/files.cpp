@@ -1,57 +1,33 @@
-// Files by name: the three input files read sequentially through a fixed buffer, and the
-// result file.
+// Files by name: the input files that the streams read, and the result file.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <optional>
 
-#include "kalvrin/platform/arch.h"
 #include "kalvrin/platform/internal.h"
 #include "kalvrin/platform/platform.h"
 
-namespace kalvrin {
-namespace {
+namespace kalvrin::platform {
 
-// Between tokens a run of blanks is a byte or two; only a run longer than this is worth the
-// preparation of a scan a vector at a time.
-constexpr std::size_t kShortRun = 32;
-
-// The first byte of [from, to) that ends a run of members of `set`: a byte outside it, or 26.
-const unsigned char* ScanBytes(const unsigned char* from, const unsigned char* to,
-                               const CharSet& set) {
-  while (from < to && set.contains(static_cast<char>(*from)) && *from != EofChar) ++from;
-  return from;
+int OpenFile(const char* path, int flags, mode_t mode) {
+  const int descriptor = ::open(path, flags | O_CLOEXEC, mode);
+  if (descriptor < 0 || descriptor > STDERR_FILENO) return descriptor;
+  const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  ::close(descriptor);
+  return moved;
 }
 
-// The set as the vector scan compares it, when it has at most four members. Byte 26 is left
-// out, so that it always ends a run. Empty for any other set, whose runs are scanned byte by byte.
-std::optional<platform::SmallSet> SmallSetOf(const CharSet& set) {
-  platform::SmallSet small{};
-  std::size_t count = 0;
-  for (unsigned byte = 0; byte < 256; ++byte) {
-    if (byte == EofChar || !set.contains(static_cast<char>(byte))) continue;
-    if (count == small.members.size()) return std::nullopt;
-    small.members[count++] = static_cast<unsigned char>(byte);
-  }
-  if (count == 0) return std::nullopt;
-  for (std::size_t k = count; k < small.members.size(); ++k) small.members[k] = small.members[0];
-  return small;
+OpenedFile OpenForReading(const char* path) {
+  const int descriptor = OpenFile(path, O_RDONLY);
+  return {descriptor, descriptor < 0 ? errno : 0};
 }
 
-// The first byte of [from, to) that ends the run, whole vectors first where `small` is the set.
-const unsigned char* Scan(const unsigned char* from, const unsigned char* to, const CharSet& set,
-                          const std::optional<platform::SmallSet>& small) {
-  if (small) from = platform::SkipVectors(*small, from, to);
-  return ScanBytes(from, to, set);
+int StandardInput() {
+  return STDIN_FILENO;
 }
 
-// Whether a file that cannot be opened is one that a contestant's program can make so: its
-// output is then missing. Every other failure is the machine's.
 bool IsMissing(int error) {
   switch (error) {
     case ENOENT:   // no such file
@@ -66,115 +42,29 @@ bool IsMissing(int error) {
   }
 }
 
-// One read of at most `size` bytes, going on after interruptions; what read() returned. A
-// descriptor that does not wait, such as a pipe that a judge set so, has no data yet rather
+bool IsNoFile(int error) {
+  return error == EISDIR || error == EBADF;
+}
+
+// A descriptor that does not wait, such as a pipe that a judge set so, has no data yet rather
 // than none at all: they are waited for.
-ssize_t ReadWaiting(int descriptor, unsigned char* into, std::size_t size) {
+std::ptrdiff_t ReadFile(int descriptor, unsigned char* into, std::size_t size, int& error) {
   for (;;) {
     const ssize_t got = ::read(descriptor, into, size);
     if (got >= 0) return got;
-    if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+    error = errno;
+    if (error == EINTR) continue;
+    if (error != EAGAIN && error != EWOULDBLOCK) return -1;
     pollfd ready{descriptor, POLLIN, 0};
-    if (::poll(&ready, 1, -1) < 0 && errno != EINTR) return -1;
+    if (::poll(&ready, 1, -1) < 0 && errno != EINTR) {
+      error = errno;
+      return -1;
+    }
   }
 }
 
-}  // namespace
-
-SequentialFile::State SequentialFile::Open(const char* path) {
-  const int descriptor = platform::OpenFile(path, O_RDONLY);
-  if (descriptor < 0) {
-    error_ = errno;
-    state_ = IsMissing(error_) ? State::kMissing : State::kUnopenable;
-    return state_;
-  }
-  const State state = Attach(descriptor, State::kMissing);
-  if (!open_) ::close(descriptor);
-  return state;
-}
-
-// A standard input that is not open or not a file is the judge's doing, whatever it holds.
-SequentialFile::State SequentialFile::OpenStandardInput() {
-  return Attach(STDIN_FILENO, State::kUnopenable);
-}
-
-// The stream makes its first character current at once, so the first load is read here; it is
-// also the test of the descriptor. A directory opens like a file, and only its read tells it
-// apart, which spares a status query of every file: it is then `not_a_file`, and so is a
-// descriptor that is not open.
-SequentialFile::State SequentialFile::Attach(int descriptor, State not_a_file) {
-  descriptor_ = descriptor;
-  open_ = true;
-  ended_ = false;
-  state_ = State::kReadable;
-  if (Load(kFirstLoad) < 0 && (error_ == EISDIR || error_ == EBADF)) {
-    open_ = false;
-    state_ = not_a_file;
-  }
-  return state_;
-}
-
-void SequentialFile::Close() {
-  if (!open_) return;
-  ::close(descriptor_);
-  open_ = false;
-}
-
-std::ptrdiff_t SequentialFile::Load(std::size_t size) {
-  const ssize_t got = ReadWaiting(descriptor_, buffer_ + kLoad, size);
-  next_ = kLoad;
-  filled_ = kLoad + (got > 0 ? static_cast<std::size_t>(got) : 0);
-  ended_ = got <= 0;
-  if (got < 0) {
-    error_ = errno;
-    state_ = State::kReadFailed;
-  }
-  return got;
-}
-
-bool SequentialFile::Refill() {
-  return open_ && !ended_ && Load(kBufferSize) > 0;
-}
-
-std::string_view SequentialFile::TakeRunAcrossLoads(std::size_t start, const CharSet& ends,
-                                                    std::size_t limit) {
-  for (;;) {
-    // The run so far is moved in front of the next load, so that it stays in one piece.
-    const std::size_t length = next_ - start;
-    std::memmove(buffer_ + kLoad - length, buffer_ + start, length);
-    start = kLoad - length;
-    next_ = filled_ = kLoad;
-    if (!Refill()) break;
-    const std::size_t stop = std::min(filled_, start + limit);
-    next_ = EndOfRun(next_, stop, ends);
-    if (next_ < filled_ || next_ - start == limit) break;
-  }
-  return Bytes(start, next_);
-}
-
-void SequentialFile::SkipWhile(const CharSet& set) {
-  if (AtEnd()) return;
-  const std::size_t short_end = std::min(filled_, next_ + kShortRun);
-  next_ = static_cast<std::size_t>(ScanBytes(buffer_ + next_, buffer_ + short_end, set) - buffer_);
-  if (next_ < short_end) return;
-
-  const std::optional<platform::SmallSet> small = SmallSetOf(set);
-  while (!AtEnd()) {
-    next_ =
-        static_cast<std::size_t>(Scan(buffer_ + next_, buffer_ + filled_, set, small) - buffer_);
-    if (next_ < filled_) return;
-  }
-}
-
-namespace platform {
-
-int OpenFile(const char* path, int flags, mode_t mode) {
-  const int descriptor = ::open(path, flags | O_CLOEXEC, mode);
-  if (descriptor < 0 || descriptor > STDERR_FILENO) return descriptor;
-  const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+void CloseFile(int descriptor) {
   ::close(descriptor);
-  return moved;
 }
 
 bool RemoveRegularFile(const char* path) {
@@ -195,10 +85,6 @@ void ResultFile::Write(std::string_view text) {
     if (used_ == sizeof buffer_) Flush();
     buffer_[used_++] = c;
   }
-}
-
-void ResultFile::WriteDecimal(unsigned value) {
-  Write(IntegerText(value).view());
 }
 
 void ResultFile::WriteLineEnd() {
@@ -223,5 +109,4 @@ int ResultFile::TakeStatus() {
   return status;
 }
 
-}  // namespace platform
-}  // namespace kalvrin
+}  // namespace kalvrin::platform

@@ -1,36 +1,36 @@
 // The library's only way to the operating system: the command line, the console, files, the
-// end of the process, run-time errors and the floating-point unit.
+// end of the process, run-time errors and the floating-point unit. The lowest layer of the
+// library: it includes nothing of the layers above, and speaks in bytes, descriptors and the
+// system's error numbers.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "kalvrin/kalvrin.h"
-
 namespace kalvrin::platform {
 
 // --- process ---
 
-// Prepares the floating-point unit, the keyboard break and the faults that end a run with a
-// run-time error; runs before anything else of the library. `stack_top` is an address of the
-// stack above every frame that can exhaust it.
-void PrepareProcess(const void* stack_top);
+// Keeps the command line, as the C library hands it to the first code of a run, and prepares
+// the floating-point unit, the keyboard break and the faults that end a run with a run-time
+// error; runs before anything else of the library. `stack_top` is an address of the stack above
+// every frame that can exhaust it.
+void PrepareProcess(int argc, char** argv, const void* stack_top);
 [[noreturn]] void Exit(std::uint8_t status);
 // Ends the run with a run-time error: one line on the standard output and the error's number
 // as the exit status. `address` is the code address of the failing check.
 [[noreturn]] void RunError(std::uint8_t code, const void* address);
 
-// A system error number in words, for messages: "нет свободного дескриптора".
-TString ErrorText(int error);
+// A system error number in words, in UTF-8, for messages: "нет свободного дескриптора"; nullptr
+// for an error that has no words here.
+const char* ErrorWords(int error);
 
 // --- command line ---
 
 int ParamCount();
 // The argument at `position` (1-based), whole; "" when there is none.
 const char* Argument(int position);
-// The same argument cut to 255 bytes, as messages quote it.
-TString ParamStr(int position);
 
 // --- the judging system's channels: standard output and standard error ---
 
@@ -71,6 +71,29 @@ void Tone(unsigned frequency, unsigned milliseconds);
 // Sends what is held of a line that has not ended, before the run ends.
 void FlushConsole();
 
+// --- the files that the streams read ---
+
+// A file opened for reading: its descriptor, or -1 and the system's error number.
+struct OpenedFile {
+  int descriptor;
+  int error;
+};
+OpenedFile OpenForReading(const char* path);
+// The descriptor of the process's standard input.
+int StandardInput();
+// Whether a file that cannot be opened for `error` is one that a contestant's program can make
+// so (no such file or path, access denied): its output is then missing. Every other failure is
+// the machine's.
+bool IsMissing(int error);
+// Whether a read that failed for `error` says that the descriptor is no file to read: a
+// directory, which opens like a file, or a descriptor that is not open.
+bool IsNoFile(int error);
+// One read of at most `size` bytes into `into`, going on after interruptions, and waiting for
+// data where a descriptor that does not wait has none yet; what read() returned, with the
+// system's error number in `error` when that is -1.
+std::ptrdiff_t ReadFile(int descriptor, unsigned char* into, std::size_t size, int& error);
+void CloseFile(int descriptor);
+
 // --- the result file ---
 
 // Removes `path` when it is a regular file, never a device, a directory or what a symbolic
@@ -84,7 +107,6 @@ class ResultFile {
  public:
   void Create(const char* path);
   void Write(std::string_view text);
-  void WriteDecimal(unsigned value);
   void WriteLineEnd();
   void Close();
   // The status of the last operations, 0 when all went well; reading it resets it.

@@ -29,7 +29,7 @@ bool WriteFully(int descriptor, const char* bytes, std::size_t size) {
 
 namespace {
 
-std::uint8_t RunErrorFor(int fpe_code) {
+RunErrorCode RunErrorFor(int fpe_code) {
   switch (fpe_code) {
     case FPE_FLTOVF:
       return kRealOverflow;
@@ -37,7 +37,7 @@ std::uint8_t RunErrorFor(int fpe_code) {
     case FPE_INTDIV:
       return kDivisionByZero;
     case FPE_INTOVF:
-      return 215;
+      return kIntegerOverflow;
     default:
       return kInvalidRealOperation;
   }
@@ -129,7 +129,8 @@ void PrepareSignals(const void* top) {
   ::signal(SIGXFSZ, SIG_IGN);
 }
 
-void PrepareProcess(const void* top) {
+void PrepareProcess(int argc, char** argv, const void* top) {
+  KeepCommandLine(argc, argv);
   PrepareFloatingPoint();
   PrepareSignals(top);
 }

@@ -38,7 +38,7 @@ void Report(TResult res, const TString& msg) {
     // A score that cannot be written is no score: the evaluation fails rather than read a
     // missing one, and the message says why before the verdict's own line.
     static constexpr TString kNoScore = "Невозможно записать оценку на стандартный вывод";
-    platform::WriteStandardError(MessageLine({_Fail, kFailureName, kNoScore}, AcceptedByCms));
+    platform::WriteStandardError(MessageLine(Settle(_Fail, kNoScore), AcceptedByCms));
   }
   platform::WriteStandardError(MessageLine(outcome, AcceptedByCms));
   platform::Exit(scored ? 0 : 1);

@@ -1,6 +1,8 @@
 #include "kalvrin/protocol/common.h"
 
 #include "kalvrin/cp866.h"
+#include "kalvrin/open.h"
+#include "kalvrin/text.h"
 
 namespace kalvrin::protocol {
 void WrongCommandLine(const TString& usage) {
@@ -10,8 +12,17 @@ void WrongCommandLine(const TString& usage) {
 namespace {
 
 [[gnu::noinline]] TString WritesNotKeptApart(int failure) {
-  return "Невозможно отделить вывод программы проверки от вердикта (" +
-         platform::ErrorText(failure) + ")";
+  return "Невозможно отделить вывод программы проверки от вердикта (" + ErrorText(failure) + ")";
+}
+
+// Opens the three streams in their order, ouf as `open_output` says; each is unopened until its
+// own opening has run.
+template <typename OpenOutput>
+void OpenInOrder(const char* input, OpenOutput open_output, const char* answer) {
+  inf.opened = ouf.opened = ans.opened = false;
+  OpenStream(inf, input, _Input);
+  open_output(ouf);
+  OpenStream(ans, answer, _Answer);
 }
 
 }  // namespace
@@ -22,10 +33,15 @@ void KeepCheckerWritesApart(platform::CheckerWrites out, platform::CheckerWrites
 }
 
 void OpenStreams(const char* input, const char* output, const char* answer) {
-  inf.opened = ouf.opened = ans.opened = false;
-  OpenStream(inf, input, _Input);
-  OpenStream(ouf, output, _Output);
-  OpenStream(ans, answer, _Answer);
+  OpenInOrder(
+      input, [output](InStream& stream) { OpenStream(stream, output, _Output); }, answer);
+}
+
+void OpenStreamsOutputOnStandardInput(const char* input, const TString& output_name,
+                                      const char* answer) {
+  OpenInOrder(
+      input, [&output_name](InStream& stream) { OpenStandardInput(stream, output_name, _Output); },
+      answer);
 }
 
 Outcome Settle(TResult res, const TString& msg) {
@@ -33,7 +49,7 @@ Outcome Settle(TResult res, const TString& msg) {
   static constexpr TString kPartlyCorrect = "PC Частично-верный ответ";
   static constexpr TString kWrongAnswer = "WA Неверный ответ";
   static constexpr TString kPresentationError = "PE Неверный формат вывода";
-  static constexpr TString kExtraData = "Лишняя информация в выходном файле";
+  static constexpr TString kFailure = "Облом";
   switch (res) {
     case _OK:
       return {res, kAccepted, msg};
@@ -47,7 +63,7 @@ Outcome Settle(TResult res, const TString& msg) {
       return {_PE, kPresentationError, kExtraData};
     case _Fail:
     default:
-      return {_Fail, kFailureName, msg};
+      return {_Fail, kFailure, msg};
   }
 }
 
@@ -69,6 +85,12 @@ std::string_view MessageLine(const Outcome& outcome, CharacterFilter accepted) {
   append(outcome.comment);
   line[size++] = '\n';
   return {line, size};
+}
+
+void ReportOnStandardOutput(TResult res, const TString& msg, const ExitStatuses& statuses) {
+  const Outcome outcome = Settle(res, msg);
+  platform::WriteStandardOutput(MessageLine(outcome));
+  platform::Exit(statuses.Of(outcome.res));
 }
 
 }  // namespace kalvrin::protocol

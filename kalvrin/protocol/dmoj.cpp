@@ -10,7 +10,8 @@
 namespace kalvrin::protocol {
 namespace {
 
-constexpr std::uint8_t kExitStatus[] = {/*_OK*/ 0, /*_PC*/ 1, /*_WA*/ 1, /*_PE*/ 1, /*_Fail*/ 2};
+constexpr ExitStatuses kExitStatus{
+    .accepted = 0, .partly_correct = 1, .wrong_answer = 1, .presentation_error = 1, .failure = 2};
 
 }  // namespace
 
@@ -24,9 +25,7 @@ void StartUp() {
 }
 
 void Report(TResult res, const TString& msg) {
-  const Outcome outcome = Settle(res, msg);
-  platform::WriteStandardOutput(MessageLine(outcome));
-  platform::Exit(kExitStatus[outcome.res]);
+  ReportOnStandardOutput(res, msg, kExitStatus);
 }
 
 }  // namespace kalvrin::protocol

@@ -10,7 +10,8 @@
 namespace kalvrin::protocol {
 namespace {
 
-constexpr std::uint8_t kExitStatus[] = {/*_OK*/ 0, /*_PC*/ 5, /*_WA*/ 5, /*_PE*/ 4, /*_Fail*/ 6};
+constexpr ExitStatuses kExitStatus{
+    .accepted = 0, .partly_correct = 5, .wrong_answer = 5, .presentation_error = 4, .failure = 6};
 
 }  // namespace
 
@@ -25,9 +26,7 @@ void StartUp() {
 }
 
 void Report(TResult res, const TString& msg) {
-  const Outcome outcome = Settle(res, msg);
-  platform::WriteStandardOutput(MessageLine(outcome));
-  platform::Exit(kExitStatus[outcome.res]);
+  ReportOnStandardOutput(res, msg, kExitStatus);
 }
 
 }  // namespace kalvrin::protocol

@@ -14,8 +14,11 @@
 namespace kalvrin::protocol {
 namespace {
 
-constexpr std::uint8_t kExitStatus[] = {/*_OK*/ 42, /*_PC*/ 43, /*_WA*/ 43, /*_PE*/ 43,
-                                        /*_Fail*/ 1};
+constexpr ExitStatuses kExitStatus{.accepted = 42,
+                                   .partly_correct = 43,
+                                   .wrong_answer = 43,
+                                   .presentation_error = 43,
+                                   .failure = 1};
 
 // Named by the command line; none when the command line was wrong.
 const char* feedback_directory = nullptr;
@@ -39,9 +42,9 @@ bool AppendToJudgeMessage(const std::string& path, std::string_view line) {
 
 // The message of a run whose feedback cannot be written goes to the only place left.
 [[noreturn]] void ReportOnStandardError(const std::string& path, const Outcome& outcome) {
-  platform::WriteStandardError(MessageLine({_Fail, kFailureName, NotAppended(path)}));
+  platform::WriteStandardError(MessageLine(Settle(_Fail, NotAppended(path))));
   platform::WriteStandardError(MessageLine(outcome));
-  platform::Exit(kExitStatus[_Fail]);
+  platform::Exit(kExitStatus.Of(_Fail));
 }
 
 }  // namespace
@@ -53,10 +56,7 @@ void StartUp() {
         "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [...] < <OUTPUT-FILE>");
   }
   feedback_directory = platform::Argument(3);
-  inf.opened = ouf.opened = ans.opened = false;
-  OpenStream(inf, platform::Argument(1), _Input);
-  OpenStandardInput(ouf, "stdin", _Output);
-  OpenStream(ans, platform::Argument(2), _Answer);
+  OpenStreamsOutputOnStandardInput(platform::Argument(1), "stdin", platform::Argument(2));
 }
 
 void Report(TResult res, const TString& msg) {
@@ -68,7 +68,7 @@ void Report(TResult res, const TString& msg) {
              !AppendToJudgeMessage(path, MessageLine(outcome))) {
     ReportOnStandardError(path, outcome);
   }
-  platform::Exit(kExitStatus[outcome.res]);
+  platform::Exit(kExitStatus.Of(outcome.res));
 }
 
 }  // namespace kalvrin::protocol

@@ -5,6 +5,7 @@
 #include "kalvrin/platform/platform.h"
 #include "kalvrin/protocol/common.h"
 #include "kalvrin/protocol/protocol.h"
+#include "kalvrin/text.h"
 
 namespace kalvrin::protocol {
 namespace {
@@ -71,7 +72,7 @@ void WriteComment(platform::ResultFile& file, const TString& comment) {
   RESFILE.Create(result_path);
   if (const int status = RESFILE.TakeStatus(); status != 0) return status;
   RESFILE.Write(".Kalvrin Result Number = ");
-  RESFILE.WriteDecimal(outcome.res);
+  RESFILE.Write(IntegerText(outcome.res).view());
   RESFILE.WriteLineEnd();
   RESFILE.Write(".Result name (optional) = ");
   RESFILE.Write(outcome.name.view());
@@ -91,7 +92,7 @@ void WriteComment(platform::ResultFile& file, const TString& comment) {
   platform::Write(" ");
   platform::Write(ResultName.view());
   platform::Write(" (");
-  platform::Write(platform::ErrorText(result_file_error).view());
+  platform::Write(ErrorText(result_file_error).view());
   platform::Write(")");
   if (result_file_removed) platform::Write(kRemoved.view());
   platform::WriteLineEnd();

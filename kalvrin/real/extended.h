@@ -76,24 +76,6 @@ constexpr int BitLength(U128 x) {
   return High(x) != 0 ? 128 - std::countl_zero(High(x)) : 64 - std::countl_zero(Low(x));
 }
 
-// The quotient and the remainder of (high x 2^64 + low) / divisor, for high < divisor, so that
-// the quotient fits 64 bits. x86-64 divides so in one instruction, which the compiler's 128-bit
-// division, a call to a general routine, never uses.
-struct Division {
-  std::uint64_t quotient, remainder;
-};
-inline Division DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
-#if defined(__x86_64__)
-  Division d;
-  asm("divq %4" : "=a"(d.quotient), "=d"(d.remainder) : "0"(low), "1"(high), "rm"(divisor));
-  return d;
-#else
-  const U128 dividend = U128{high} << 64 | low;
-  const auto quotient = static_cast<std::uint64_t>(dividend / divisor);
-  return {quotient, low - quotient * divisor};
-#endif
-}
-
 // An exact magnitude, significand x 2^exponent: a finite value, or the exact product of two.
 struct Dyadic {
   U128 significand;

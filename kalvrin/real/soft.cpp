@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "kalvrin/platform/arch.h"
 #include "kalvrin/real/extended.h"
 #include "kalvrin/run_error.h"
 
@@ -16,7 +17,6 @@ namespace kalvrin {
 namespace soft {
 namespace {
 
-using extended::DivideWide;
 using extended::Exception;
 using extended::High;
 using extended::kBias;
@@ -28,6 +28,7 @@ using extended::ShiftRightJamming;
 using extended::U128;
 using extended::Unpack;
 using extended::Unpacked;
+using platform::DivideWide;
 
 bool MagnitudeBelow(const Unpacked& a, const Unpacked& b) {
   return a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/e2e/judging_systems.h"
+#include "tests/support/reports.h"
 
 namespace {
 
@@ -245,8 +246,7 @@ const Fault kFaults[] = {
   {"OlderResultFileThatMayNotBeWritten", "2", kBetterSolution,
    [](const std::string& protocol) { return protocol == "native"; },
    [](const Site& s) {
-     s.box.Write("verdict", ".Kalvrin Result Number = 0\r\n.Result name (optional) = ok\r\n"
-                            ".Check Comments = ok!\r\n");
+     s.box.Write("verdict", test_support::ResultFileText(0, "ok", "ok!"));
      std::filesystem::permissions(s.box.Path("verdict"), std::filesystem::perms::owner_read);
      s.arguments.push_back("verdict");
      s.options.WithoutPermissionOverride();

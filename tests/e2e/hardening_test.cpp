@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/e2e/harness.h"
+#include "tests/support/reports.h"
 
 namespace {
 
@@ -43,10 +44,9 @@ TEST_F(Hardening, ANameWithALineEndLeavesTheResultFileItsThreeLines) {
   const std::string name = "gone\r\n.Kalvrin Result Number = 0";
   const e2e::RunResult result = box.Run({"in", name, "ans", "res"});
   EXPECT_EQ(result.exit_status, 0) << result;
-  EXPECT_EQ(box.Read("res"), ToCp866(".Kalvrin Result Number = 3\r\n"
-                                     ".Result name (optional) = PE Неверный формат вывода\r\n"
-                                     ".Check Comments =  Отсутствует файл gone??.Kalvrin Result "
-                                     "Number = 0\r\n"));
+  EXPECT_EQ(box.Read("res"), test_support::ResultFileText(
+                                 3, ToCp866("PE Неверный формат вывода"),
+                                 ToCp866(" Отсутствует файл gone??.Kalvrin Result Number = 0")));
 }
 
 // Names are opened whole, whatever their length, and shown up to the 255 bytes of a message.
@@ -94,10 +94,7 @@ TEST_F(Hardening, NamesWithSpacesAndNonAsciiBytesAreUsedAsGiven) {
   box.Write(output, "6 1 2 3\n");
   const e2e::RunResult result = box.Run({"in", output, "ans", result_name});
   EXPECT_EQ(result.exit_status, 0) << result;
-  EXPECT_EQ(box.Read(result_name),
-            ".Kalvrin Result Number = 0\r\n"
-            ".Result name (optional) = ok\r\n"
-            ".Check Comments = ok!\r\n");
+  EXPECT_EQ(box.Read(result_name), test_support::ResultFileText(0, "ok", "ok!"));
 }
 
 // A contestant's token quoted in a message reaches the console as PC glyphs, never as the

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/e2e/harness.h"
+#include "tests/support/reports.h"
 
 namespace {
 
@@ -224,9 +225,9 @@ TEST(PolygonResultFile, CarriesTheVerdict) {
   const e2e::RunResult result = box.Run({"in", "out", "ans", "res"});
   EXPECT_EQ(result.exit_status, 0) << result;
   EXPECT_EQ(result.err, "\n");
-  EXPECT_EQ(box.Read("res"), e2e::ToCp866(".Kalvrin Result Number = 2\r\n"
-                                          ".Result name (optional) = WA Неверный ответ\r\n"
-                                          ".Check Comments = Считать, блин, не умеешь!\r\n"));
+  EXPECT_EQ(box.Read("res"),
+            test_support::ResultFileText(2, e2e::ToCp866("WA Неверный ответ"),
+                                         e2e::ToCp866("Считать, блин, не умеешь!")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/e2e/harness.h"
+#include "tests/support/reports.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ RunOptions ColourTerminal() {
 
 // The three lines for the judging system, in code page 866 with CR LF line ends.
 std::string ResultLines(int number, std::string_view display, std::string_view comment_cp866) {
-  return ".Kalvrin Result Number = " + std::to_string(number) + "\r\n" +
-         ".Result name (optional) = " + ToCp866(display) + "\r\n" +
-         ".Check Comments = " + std::string(comment_cp866) + "\r\n";
+  return test_support::ResultFileText(number, ToCp866(display), comment_cp866);
 }
 
 // Runs a checker that ends with the verdict and comment that its input file asks for.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/e2e/harness.h"
+#include "tests/support/reports.h"
 
 namespace {
 
@@ -170,9 +171,7 @@ TEST(RunEnd, TheFailureOfAReturnGoesToTheResultFile) {
   EXPECT_EQ(run.exit_status, 4) << run;
   EXPECT_EQ(run.err, "\n");
   EXPECT_EQ(box.Read("res"),
-            ".Kalvrin Result Number = 4\r\n" + e2e::ToCp866(".Result name (optional) = "
-                                                            "Облом\r\n.Check Comments = " +
-                                                            kMainEnded + "\r\n"));
+            test_support::ResultFileText(4, e2e::ToCp866("Облом"), e2e::ToCp866(kMainEnded)));
 }
 
 // The start-up of a checker of checked arrays alone checks the command line too.

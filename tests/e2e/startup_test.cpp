@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/e2e/harness.h"
+#include "tests/support/reports.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ const std::string kUsage =
     "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File>]";
 
 std::string ResultLines(int number, std::string_view display, std::string_view comment) {
-  return ".Kalvrin Result Number = " + std::to_string(number) + "\r\n" +
-         ".Result name (optional) = " + ToCp866(display) + "\r\n" +
-         ".Check Comments = " + ToCp866(comment) + "\r\n";
+  return test_support::ResultFileText(number, ToCp866(display), ToCp866(comment));
 }
 
 // Start-up is the library's and runs before any main block: the task's checker and the

@@ -1,25 +1,29 @@
-// The token and number readers, through real streams over small temporary files.
-// A failure ends the process through QUIT, so failures are death tests: the child names a
-// result file, and the verdict it leaves there is read afterwards.
+// The token and number readers, through real streams over small temporary files. A reader that
+// refuses what it finds ends the run through QUIT; the tests' protocol hands that verdict back,
+// so that each refusal is one more case of a table, checked in-process.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "kalvrin/kalvrin.h"
-#include "kalvrin/protocol/native.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/real.h"
+#include "tests/support/verdict.h"
 
 namespace {
+
+using test_support::BitsOf;
+using test_support::Nearest;
+using test_support::Verdict;
+using test_support::VerdictOf;
 
 std::string S(const TString& t) {
   return std::string(t.view());
@@ -28,87 +32,6 @@ TString T(const std::string& s) {
   return TString::FromBytes(s);
 }
 
-// File names that are the same in a death test's child as in its parent, also when the child
-// runs the test anew ("threadsafe" style), and short enough for the 79 characters that a
-// stream opens.
-std::string TempPath(const std::string& tag) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string test = std::string(info->test_suite_name()) + "." + info->name();
-  static std::string counted_test;
-  static int counter = 0;
-  if (test != counted_test) {  // numbered afresh in each test, as in a child that runs it alone
-    counted_test = test;
-    counter = 0;
-  }
-  const std::size_t hash = std::hash<std::string>{}(test);
-  char name[64];
-  std::snprintf(name, sizeof name, "kr%08zx_%d_%s", hash & 0xFFFFFFFFu, counter++, tag.c_str());
-  std::string path = ::testing::TempDir();
-  if (!path.empty() && path.back() != '/') path += '/';
-  return path + name;
-}
-
-// The data files of the current test, removed when it ends.
-std::vector<std::string> created_files;
-
-std::string WriteFile(const std::string& bytes) {
-  const std::string path = TempPath("data");
-  created_files.push_back(path);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return path;
-}
-
-std::string ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::unique_ptr<InStream> Open(const std::string& path, TMode mode = _Output) {
-  auto stream = std::make_unique<InStream>();
-  stream->init(T(path), mode);
-  return stream;
-}
-
-std::unique_ptr<InStream> OpenData(const std::string& bytes, TMode mode = _Output) {
-  return Open(WriteFile(bytes), mode);
-}
-
-using test_support::BitsOf;
-using test_support::Nearest;
-
-// The verdict that a run left in its result file.
-struct Verdict {
-  int number = -1;
-  std::string name;
-  std::string comment;
-};
-
-Verdict ParseResultFile(const std::string& bytes) {
-  Verdict v;
-  const std::string first = ".Kalvrin Result Number = ";
-  const std::string second = ".Result name (optional) = ";
-  const std::string third = ".Check Comments = ";
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  EXPECT_EQ(start, bytes.size()) << "the result file does not end with a line end";
-  EXPECT_EQ(lines.size(), 3u);
-  if (lines.size() != 3 || lines[0].rfind(first, 0) != 0 || lines[1].rfind(second, 0) != 0 ||
-      lines[2].rfind(third, 0) != 0) {
-    ADD_FAILURE() << "malformed result file: " << bytes;
-    return v;
-  }
-  v.number = std::atoi(lines[0].c_str() + first.size());
-  v.name = lines[1].substr(second.size());
-  v.comment = lines[2].substr(third.size());
-  return v;
-}
-
-const TString kPresentationName = "PE Неверный формат вывода";
-const TString kFailName = "Облом";
 const TString kUnexpectedEnd = " Неожиданный конец файла";
 const TString kTooLong = " Слишком длинная строка во входном файле";
 const TString kTooBig = " Слишком большое число (ожидалось целое)";
@@ -125,52 +48,62 @@ const Reader kReadLongint = [](InStream& s) { s.ReadLongint(); };
 const Reader kReadInteger = [](InStream& s) { s.ReadInteger(); };
 const Reader kReadReal = [](InStream& s) { s.ReadReal(); };
 
-// A comment as the result file holds it: each control byte as "?", so that it stays one line.
-std::string AsInTheResultFile(const TString& comment) {
-  std::string shown(S(comment));
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
-  }
-  return shown;
-}
-
-// Runs `read` on a stream over `bytes` in `mode` in a child process that must end through
-// QUIT, and checks the verdict that it reports. `data_path` names the file the stream opens;
-// the stream's name in the message is that path.
-void ExpectQuitOnFile(const std::string& data_path, TMode mode, const Reader& read,
-                      const TString& expected_message) {
-  const std::string result_path = TempPath("result");
-  std::remove(result_path.c_str());
-  const bool charged_to_checker = mode != _Output;
-  EXPECT_EXIT(
-      {
-        kalvrin::protocol::SetResultFile(result_path.c_str());
-        auto stream = Open(data_path, mode);
-        read(*stream);
-        std::_Exit(99);  // the reader returned: no verdict
-      },
-      ::testing::ExitedWithCode(charged_to_checker ? 4 : 0), "");
-  const Verdict v = ParseResultFile(ReadFileBytes(result_path));
-  const TString expected_comment =
-      charged_to_checker ? expected_message + " (" + T(data_path) + ")" : expected_message;
-  EXPECT_EQ(v.number, charged_to_checker ? _Fail : _PE);
-  EXPECT_EQ(v.name, S(charged_to_checker ? kFailName : kPresentationName));
-  EXPECT_EQ(v.comment, AsInTheResultFile(expected_comment));
-  std::remove(result_path.c_str());
-}
-
-void ExpectQuit(const std::string& bytes, TMode mode, const Reader& read,
-                const TString& expected_message) {
-  ExpectQuitOnFile(WriteFile(bytes), mode, read, expected_message);
+// The verdict of a refusal with `message` on a stream in `mode` over the file `path`: on ouf
+// the presentation error that every reader asks for, on inf and ans a checker failure that
+// names the file.
+Verdict Refusal(TMode mode, const std::string& path, const TString& message) {
+  if (mode == _Output) return {_PE, message};
+  return {_Fail, message + " (" + T(path) + ")"};
 }
 
 class Readers : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { GTEST_FLAG_SET(death_test_style, KALVRIN_DEATH_TEST_STYLE); }
-  void TearDown() override {
-    for (const std::string& path : created_files) std::remove(path.c_str());
-    created_files.clear();
+  void SetUp() override {
+    std::string pattern = ::testing::TempDir() + "/kalvrin-readers-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
   }
+  void TearDown() override {
+    for (auto& stream : streams_) stream->f.Close();
+    std::filesystem::remove_all(directory_);
+  }
+
+  // A new data file of `bytes`, each under a name of its own.
+  std::string WriteFile(const std::string& bytes) {
+    const std::string path = directory_ + "/data" + std::to_string(files_++);
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::ssize(bytes));
+    return path;
+  }
+  std::string MissingFile() const { return directory_ + "/missing"; }
+
+  // A fresh stream; streams are large and live on the heap.
+  InStream& Open(const std::string& path, TMode mode = _Output) {
+    streams_.push_back(std::make_unique<InStream>());
+    streams_.back()->init(T(path), mode);
+    return *streams_.back();
+  }
+  InStream& OpenData(const std::string& bytes, TMode mode = _Output) {
+    return Open(WriteFile(bytes), mode);
+  }
+
+  // `read` on a fresh stream over `path` in `mode` must end the run with the refusal `message`.
+  void ExpectRefusalOnFile(const std::string& path, TMode mode, const Reader& read,
+                           const TString& message) {
+    EXPECT_EQ(VerdictOf([&] { read(Open(path, mode)); }), Refusal(mode, path, message));
+  }
+  void ExpectRefusal(const std::string& bytes, TMode mode, const Reader& read,
+                     const TString& message) {
+    ExpectRefusalOnFile(WriteFile(bytes), mode, read, message);
+  }
+  // `read` on `stream`, where it stands, must end the run with the refusal `message`.
+  static void ExpectRefusalOn(InStream& stream, const Reader& read, const TString& message) {
+    EXPECT_EQ(VerdictOf([&] { read(stream); }), Refusal(stream.mode, S(stream.name), message));
+  }
+
+ private:
+  std::string directory_;
+  int files_ = 0;
+  std::vector<std::unique_ptr<InStream>> streams_;
 };
 
 TEST_F(Readers, BlanksOfEveryKindBetweenTokens) {
@@ -178,119 +111,105 @@ TEST_F(Readers, BlanksOfEveryKindBetweenTokens) {
        {"3 4", "3\t4", "3\t\t \t4", "3\n4", "3\r\n4", "3\r\n\r\n\r\n4", "3\n\n\n\n4\n",
         "  \t\r\n3 4", "3 4 \t\r\n\r\n", "\r\n\r\n   3\r\n\r\n\t\t4\r\n\r\n", "\r3\r4\r"}) {
     SCOPED_TRACE(::testing::PrintToString(data));
-    auto s = OpenData(data);
-    EXPECT_EQ(s->ReadLongint(), 3);
-    EXPECT_EQ(s->ReadLongint(), 4);
-    auto t = OpenData(data);
-    EXPECT_EQ(t->ReadInteger(), 3);
-    EXPECT_EQ(t->ReadReal(), REAL(4));
+    InStream& s = OpenData(data);
+    EXPECT_EQ(s.ReadLongint(), 3);
+    EXPECT_EQ(s.ReadLongint(), 4);
+    InStream& t = OpenData(data);
+    EXPECT_EQ(t.ReadInteger(), 3);
+    EXPECT_EQ(t.ReadReal(), REAL(4));
     // The blank or the end that ends the last token stays current.
     const std::size_t after = data.find('4') + 1;
     if (after == data.size()) {
-      EXPECT_TRUE(t->eof());
+      EXPECT_TRUE(t.eof());
     } else {
-      EXPECT_EQ(t->cur, data[after]);
+      EXPECT_EQ(t.cur, data[after]);
     }
   }
 }
 
 TEST_F(Readers, ReadWordLeavesTheEndingCharacterCurrent) {
-  auto s = OpenData("  ab\tc\r\n");
-  EXPECT_EQ(S(s->ReadWord(Blanks, Blanks)), "ab");
-  EXPECT_EQ(s->cur, '\t');
-  EXPECT_EQ(S(s->ReadWord(Blanks, Blanks)), "c");
-  EXPECT_EQ(s->cur, '\r');
-  ExpectQuit(
-      "  ab\tc\r\n", _Output,
-      [](InStream& t) {
-        t.ReadWord(Blanks, Blanks);
-        t.ReadWord(Blanks, Blanks);
-        t.ReadWord(Blanks, Blanks);
-      },
-      kUnexpectedEnd);
+  InStream& s = OpenData("  ab\tc\r\n");
+  EXPECT_EQ(S(s.ReadWord(Blanks, Blanks)), "ab");
+  EXPECT_EQ(s.cur, '\t');
+  EXPECT_EQ(S(s.ReadWord(Blanks, Blanks)), "c");
+  EXPECT_EQ(s.cur, '\r');
+  ExpectRefusalOn(
+      s, [](InStream& t) { t.ReadWord(Blanks, Blanks); }, kUnexpectedEnd);
 }
 
 TEST_F(Readers, NumberAtTheVeryEndOfTheFile) {
-  auto s = OpenData("17");
-  EXPECT_EQ(s->ReadLongint(), 17);
-  EXPECT_TRUE(s->eof());
-  EXPECT_EQ(s->cur, EofChar);
-  auto r = OpenData("1 2.5");
-  EXPECT_EQ(r->ReadInteger(), 1);
-  EXPECT_EQ(r->ReadReal(), REAL(2.5L));
-  EXPECT_TRUE(r->eof());
-  ExpectQuit(
-      "17", _Output,
-      [](InStream& t) {
-        t.ReadLongint();
-        t.ReadLongint();
-      },
-      kUnexpectedEnd);
+  InStream& s = OpenData("17");
+  EXPECT_EQ(s.ReadLongint(), 17);
+  EXPECT_TRUE(s.eof());
+  EXPECT_EQ(s.cur, EofChar);
+  ExpectRefusalOn(s, kReadLongint, kUnexpectedEnd);
+  InStream& r = OpenData("1 2.5");
+  EXPECT_EQ(r.ReadInteger(), 1);
+  EXPECT_EQ(r.ReadReal(), REAL(2.5L));
+  EXPECT_TRUE(r.eof());
 }
 
 TEST_F(Readers, Byte26RightAfterANumberEndsTheData) {
-  auto s = OpenData(
+  InStream& s = OpenData(
       "12\x1A"
       "34 56");
-  EXPECT_EQ(s->ReadLongint(), 12);
-  EXPECT_TRUE(s->eof());
-  auto r = OpenData("2.5\x1A");
-  EXPECT_EQ(r->ReadReal(), REAL(2.5L));
-  EXPECT_TRUE(r->eof());
-  ExpectQuit(
+  EXPECT_EQ(s.ReadLongint(), 12);
+  EXPECT_TRUE(s.eof());
+  ExpectRefusalOn(s, kReadLongint, kUnexpectedEnd);
+  InStream& r = OpenData("2.5\x1A");
+  EXPECT_EQ(r.ReadReal(), REAL(2.5L));
+  EXPECT_TRUE(r.eof());
+  InStream& input = OpenData(
       "12\x1A"
       "34 56",
-      _Output,
-      [](InStream& t) {
-        t.ReadLongint();
-        t.ReadLongint();
-      },
-      kUnexpectedEnd);
-  ExpectQuit(
-      "12\x1A"
-      "34 56",
-      _Input,
-      [](InStream& t) {
-        t.ReadLongint();
-        t.ReadReal();
-      },
-      kUnexpectedEnd);
+      _Input);
+  EXPECT_EQ(input.ReadLongint(), 12);
+  ExpectRefusalOn(input, kReadReal, kUnexpectedEnd);
 }
 
 TEST_F(Readers, OtherCharactersDoNotSeparateTokens) {
-  ExpectQuit("1,2", _Output, kReadLongint, RefusedLongint("1,2"));
-  ExpectQuit("1;2", _Output, kReadLongint, RefusedLongint("1;2"));
-  ExpectQuit("1\f2", _Output, kReadInteger, RefusedLongint("1\f2"));
-  ExpectQuit("1\v2", _Output, kReadLongint, RefusedLongint("1\v2"));
-  ExpectQuit(std::string("1\0"
-                         "2 3",
-                         5),
-             _Output, kReadLongint,
-             RefusedLongint(std::string("1\0"
-                                        "2",
-                                        3)));
-  ExpectQuit("1,5", _Output, kReadReal, RefusedReal("1,5"));
-  ExpectQuit(std::string("\0", 1), _Output, kReadReal, RefusedReal(std::string("\0", 1)));
-  ExpectQuit("\xA0\xE0", _Output, kReadReal, RefusedReal("\xA0\xE0"));
-  // The exact text of the Part's example.
-  ExpectQuit("1,5", _Output, kReadReal, " Вместо \"1,5\" ожидалось вещественное");
+  using namespace std::string_literals;
+  const struct {
+    std::string data;
+    const Reader& read;
+    TString message;
+  } cases[] = {
+      {"1,2", kReadLongint, RefusedLongint("1,2")},
+      {"1;2", kReadLongint, RefusedLongint("1;2")},
+      {"1\f2", kReadInteger, RefusedLongint("1\f2")},
+      {"1\v2", kReadLongint, RefusedLongint("1\v2")},
+      {"1\0"
+       "2 3"s,
+       kReadLongint,
+       RefusedLongint("1\0"
+                      "2"s)},
+      {"1,5", kReadReal, RefusedReal("1,5")},
+      {"\0"s, kReadReal, RefusedReal("\0"s)},
+      {"\xA0\xE0", kReadReal, RefusedReal("\xA0\xE0")},
+      // The exact text of the Part's example.
+      {"1,5", kReadReal, " Вместо \"1,5\" ожидалось вещественное"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.data));
+    ExpectRefusal(c.data, _Output, c.read, c.message);
+  }
 }
 
 TEST_F(Readers, TokensOf255And256Characters) {
   const std::string ok = std::string(254, '0') + "1";
   const std::string too_long = std::string(255, '0') + "1";
-  auto s = OpenData(ok + " " + ok);
-  EXPECT_EQ(s->ReadLongint(), 1);
-  EXPECT_EQ(s->cur, ' ');
-  EXPECT_EQ(s->ReadReal(), REAL(1));
-  EXPECT_TRUE(s->eof());
-  ExpectQuit(too_long, _Output, kReadLongint, kTooLong);
-  ExpectQuit(too_long + "\r\n", _Output, kReadReal, kTooLong);
-  ExpectQuit(too_long, _Answer, kReadInteger, kTooLong);
+  InStream& s = OpenData(ok + " " + ok);
+  EXPECT_EQ(s.ReadLongint(), 1);
+  EXPECT_EQ(s.cur, ' ');
+  EXPECT_EQ(s.ReadReal(), REAL(1));
+  EXPECT_TRUE(s.eof());
+  ExpectRefusal(too_long, _Output, kReadLongint, kTooLong);
+  ExpectRefusal(too_long + "\r\n", _Output, kReadReal, kTooLong);
+  ExpectRefusal(too_long, _Answer, kReadInteger, kTooLong);
   // ReadWord alone:
-  ExpectQuit(
+  ExpectRefusal(
       std::string(256, 'x'), _Output, [](InStream& t) { t.ReadWord(Blanks, Blanks); }, kTooLong);
-  EXPECT_EQ(S(OpenData(std::string(255, 'x'))->ReadWord(Blanks, Blanks)), std::string(255, 'x'));
+  EXPECT_EQ(S(OpenData(std::string(255, 'x')).ReadWord(Blanks, Blanks)), std::string(255, 'x'));
 }
 
 // A token that begins in one load of the buffer and ends in the next is read whole, wherever the
@@ -306,21 +225,21 @@ TEST_F(Readers, TokensAcrossTheEndOfALoad) {
       for (const std::size_t in_first_load : {std::size_t{0}, std::size_t{1}, length / 2, length}) {
         SCOPED_TRACE(testing::Message() << load_end << " " << length << " " << in_first_load);
         const std::string blanks(load_end - in_first_load, ' ');
-        auto s = OpenData(blanks + token + "\n" + token);
-        EXPECT_EQ(S(s->ReadWord(Blanks, Blanks)), token);
-        EXPECT_EQ(s->cur, '\n');
-        EXPECT_EQ(S(s->ReadWord(Blanks, Blanks)), token);
-        EXPECT_TRUE(s->eof());
+        InStream& s = OpenData(blanks + token + "\n" + token);
+        EXPECT_EQ(S(s.ReadWord(Blanks, Blanks)), token);
+        EXPECT_EQ(s.cur, '\n');
+        EXPECT_EQ(S(s.ReadWord(Blanks, Blanks)), token);
+        EXPECT_TRUE(s.eof());
         if (length == 9) {
-          auto numbers = OpenData(blanks + token + "\x1a 1");
-          EXPECT_EQ(numbers->ReadLongint(), 123456789);
-          EXPECT_TRUE(numbers->eof());
+          InStream& numbers = OpenData(blanks + token + "\x1a 1");
+          EXPECT_EQ(numbers.ReadLongint(), 123456789);
+          EXPECT_TRUE(numbers.eof());
         }
       }
     }
   }
-  ExpectQuit(std::string(SequentialFile::kFirstLoad - 100, '\t') + std::string(256, '0'), _Output,
-             kReadLongint, kTooLong);
+  ExpectRefusal(std::string(SequentialFile::kFirstLoad - 100, '\t') + std::string(256, '0'),
+                _Output, kReadLongint, kTooLong);
 }
 
 // Each token under each of the three number readers.
@@ -367,15 +286,15 @@ TEST_F(Readers, PartTable) {
     for (const auto& [expectation, reader] : cells) {
       SCOPED_TRACE(reader == 0 ? "ReadLongint" : reader == 1 ? "ReadInteger" : "ReadReal");
       if (expectation->outcome == Outcome::kValue) {
-        auto s = OpenData(data);
+        InStream& s = OpenData(data);
         if (reader == 0) {
-          EXPECT_EQ(s->ReadLongint(), std::stoll(expectation->value));
+          EXPECT_EQ(s.ReadLongint(), std::stoll(expectation->value));
         } else if (reader == 1) {
-          EXPECT_EQ(s->ReadInteger(), std::stoll(expectation->value));
+          EXPECT_EQ(s.ReadInteger(), std::stoll(expectation->value));
         } else {
-          EXPECT_EQ(BitsOf(s->ReadReal()), Nearest(expectation->value));
+          EXPECT_EQ(BitsOf(s.ReadReal()), Nearest(expectation->value));
         }
-        EXPECT_EQ(s->cur, '\r');
+        EXPECT_EQ(s.cur, '\r');
         continue;
       }
       const Reader& read = reader == 0 ? kReadLongint : reader == 1 ? kReadInteger : kReadReal;
@@ -383,43 +302,43 @@ TEST_F(Readers, PartTable) {
                               : expectation->outcome == Outcome::kRefusedLongint
                                   ? RefusedLongint(row.token)
                                   : RefusedReal(row.token);
-      ExpectQuit(data, _Output, read, message);
+      ExpectRefusal(data, _Output, read, message);
     }
   }
 }
 
 TEST_F(Readers, ReadIntegerRange) {
-  auto s = OpenData("-32768 32767 $8000 $FFFF8000 -$8000");
-  EXPECT_EQ(s->ReadInteger(), -32768);
-  EXPECT_EQ(s->ReadInteger(), 32767);
-  EXPECT_EQ(s->ReadLongint(), 32768);
-  EXPECT_EQ(s->ReadInteger(), -32768);
-  EXPECT_EQ(s->ReadInteger(), -32768);
-  ExpectQuit("$8000", _Output, kReadInteger, kTooBig);
-  ExpectQuit("-32769", _Input, kReadInteger, kTooBig);
-  ExpectQuit("2147483647", _Answer, kReadInteger, kTooBig);
+  InStream& s = OpenData("-32768 32767 $8000 $FFFF8000 -$8000");
+  EXPECT_EQ(s.ReadInteger(), -32768);
+  EXPECT_EQ(s.ReadInteger(), 32767);
+  EXPECT_EQ(s.ReadLongint(), 32768);
+  EXPECT_EQ(s.ReadInteger(), -32768);
+  EXPECT_EQ(s.ReadInteger(), -32768);
+  ExpectRefusal("$8000", _Output, kReadInteger, kTooBig);
+  ExpectRefusal("-32769", _Input, kReadInteger, kTooBig);
+  ExpectRefusal("2147483647", _Answer, kReadInteger, kTooBig);
 }
 
 // A refused token of 250 characters: the opening part and the token's first 246 characters
 // make the 255 of the message, with no closing quote. On inf the name that QUIT appends is
 // cut away entirely.
 TEST_F(Readers, RefusedTokenOf250Characters) {
-  const std::string token = "1" + std::string(248, '0') + "x";
+  const std::string token = std::string("1") + std::string(248, '0') + "x";
   ASSERT_EQ(token.size(), 250u);
   const TString message = RefusedReal(token);
   ASSERT_EQ(message.size(), 255u);
   EXPECT_EQ(S(message), S(TString(" Вместо \"")) + token.substr(0, 246));
   EXPECT_EQ(S(RefusedLongint(token)), S(message));
-  ExpectQuit(token, _Output, kReadReal, message);
-  ExpectQuit(token, _Output, kReadLongint, message);
-  ExpectQuit(token, _Input, kReadReal, message);
-  ExpectQuit(token + "\n", _Input, kReadInteger, message);
+  ExpectRefusal(token, _Output, kReadReal, message);
+  ExpectRefusal(token, _Output, kReadLongint, message);
+  ExpectRefusal(token, _Input, kReadReal, message);
+  ExpectRefusal(token + "\n", _Input, kReadInteger, message);
   // A shorter one keeps part of the name: the message of a 200-character token is 230 long.
   const std::string shorter = std::string(199, '7') + ",";
   const TString short_message = RefusedLongint(shorter);
   ASSERT_EQ(short_message.size(), 230u);
-  ExpectQuit(shorter, _Input, kReadLongint, short_message);
-  ExpectQuit(shorter, _Output, kReadLongint, short_message);
+  ExpectRefusal(shorter, _Input, kReadLongint, short_message);
+  ExpectRefusal(shorter, _Output, kReadLongint, short_message);
 }
 
 TEST_F(Readers, ExhaustedStreams) {
@@ -428,35 +347,33 @@ TEST_F(Readers, ExhaustedStreams) {
                                  "5",
                                  "  \x1A 5"}) {
     SCOPED_TRACE(::testing::PrintToString(data));
-    ExpectQuit(data, _Output, kReadLongint, kUnexpectedEnd);
-    ExpectQuit(data, _Output, kReadInteger, kUnexpectedEnd);
-    ExpectQuit(data, _Output, kReadReal, kUnexpectedEnd);
-    ExpectQuit(data, _Input, kReadReal, kUnexpectedEnd);
-    ExpectQuit(data, _Answer, kReadLongint, kUnexpectedEnd);
+    ExpectRefusal(data, _Output, kReadLongint, kUnexpectedEnd);
+    ExpectRefusal(data, _Output, kReadInteger, kUnexpectedEnd);
+    ExpectRefusal(data, _Output, kReadReal, kUnexpectedEnd);
+    ExpectRefusal(data, _Input, kReadReal, kUnexpectedEnd);
+    ExpectRefusal(data, _Answer, kReadLongint, kUnexpectedEnd);
   }
   // An input or answer file that cannot be opened is an empty stream.
-  const std::string missing = TempPath("missing");
-  std::remove(missing.c_str());
-  ExpectQuitOnFile(missing, _Input, kReadInteger, kUnexpectedEnd);
-  ExpectQuitOnFile(missing, _Answer, kReadReal, kUnexpectedEnd);
+  ExpectRefusalOnFile(MissingFile(), _Input, kReadInteger, kUnexpectedEnd);
+  ExpectRefusalOnFile(MissingFile(), _Answer, kReadReal, kUnexpectedEnd);
 }
 
 TEST_F(Readers, FailuresOnInputAndAnswerAreTheCheckersWithTheName) {
-  ExpectQuit("1,2", _Input, kReadLongint, RefusedLongint("1,2"));
-  ExpectQuit("abc", _Answer, kReadReal, RefusedReal("abc"));
-  ExpectQuit("1e4933", _Answer, kReadReal, RefusedReal("1e4933"));
-  ExpectQuit("1e4933", _Output, kReadReal, RefusedReal("1e4933"));
+  ExpectRefusal("1,2", _Input, kReadLongint, RefusedLongint("1,2"));
+  ExpectRefusal("abc", _Answer, kReadReal, RefusedReal("abc"));
+  ExpectRefusal("1e4933", _Answer, kReadReal, RefusedReal("1e4933"));
+  ExpectRefusal("1e4933", _Output, kReadReal, RefusedReal("1e4933"));
 }
 
 TEST_F(Readers, ValuesAreTheParsersValues) {
-  auto s = OpenData("1e4932 -0 1e-4990 $80000000 -$FFFFFFFF 0.1\r\n");
-  EXPECT_EQ(BitsOf(s->ReadReal()), Nearest("1e4932"));
-  EXPECT_EQ(BitsOf(s->ReadReal()), (test_support::RealBits{true, 0, 0}));
-  EXPECT_EQ(BitsOf(s->ReadReal()), (test_support::RealBits{false, 0, 0}));
-  EXPECT_EQ(s->ReadLongint(), INT32_MIN);
-  EXPECT_EQ(s->ReadLongint(), 1);
-  EXPECT_EQ(BitsOf(s->ReadReal()), Nearest("0.1"));
-  EXPECT_EQ(s->cur, '\r');
+  InStream& s = OpenData("1e4932 -0 1e-4990 $80000000 -$FFFFFFFF 0.1\r\n");
+  EXPECT_EQ(BitsOf(s.ReadReal()), Nearest("1e4932"));
+  EXPECT_EQ(BitsOf(s.ReadReal()), (test_support::RealBits{true, 0, 0}));
+  EXPECT_EQ(BitsOf(s.ReadReal()), (test_support::RealBits{false, 0, 0}));
+  EXPECT_EQ(s.ReadLongint(), INT32_MIN);
+  EXPECT_EQ(s.ReadLongint(), 1);
+  EXPECT_EQ(BitsOf(s.ReadReal()), Nearest("0.1"));
+  EXPECT_EQ(s.cur, '\r');
 }
 
 // --- the readers added beside those of the original library ---
@@ -468,15 +385,15 @@ TString Refused(const std::string& token, const TString& expected) {
 TEST_F(Readers, OnlyBlanksLeftSkipsBlanksAndTellsTheEnd) {
   for (const std::string data : {"", " ", "\r\n\t \r\n", "  \x1A x"}) {
     SCOPED_TRACE(::testing::PrintToString(data));
-    EXPECT_TRUE(OpenData(data)->OnlyBlanksLeft());
+    EXPECT_TRUE(OpenData(data).OnlyBlanksLeft());
   }
-  auto s = OpenData(" \r\n x 5\n");
-  EXPECT_FALSE(s->OnlyBlanksLeft());
-  EXPECT_EQ(s->cur, 'x');  // the blanks before it are consumed, the token is not
-  EXPECT_FALSE(s->OnlyBlanksLeft());
-  s->ReadWord(Blanks, Blanks);
-  EXPECT_EQ(s->ReadLongint(), 5);
-  EXPECT_TRUE(s->OnlyBlanksLeft());
+  InStream& s = OpenData(" \r\n x 5\n");
+  EXPECT_FALSE(s.OnlyBlanksLeft());
+  EXPECT_EQ(s.cur, 'x');  // the blanks before it are consumed, the token is not
+  EXPECT_FALSE(s.OnlyBlanksLeft());
+  s.ReadWord(Blanks, Blanks);
+  EXPECT_EQ(s.ReadLongint(), 5);
+  EXPECT_TRUE(s.OnlyBlanksLeft());
 }
 
 TEST_F(Readers, ReadRestOfLineAtEveryLineEnd) {
@@ -499,78 +416,76 @@ TEST_F(Readers, ReadRestOfLineAtEveryLineEnd) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.data));
-    auto s = OpenData(c.data);
-    for (const std::string& line : c.lines) EXPECT_EQ(S(s->ReadRestOfLine()), line);
-    EXPECT_TRUE(s->eof());
-    ExpectQuit(
-        c.data, _Output,
-        [&](InStream& t) {
-          for (std::size_t i = 0; i <= c.lines.size(); ++i) t.ReadRestOfLine();
-        },
-        kUnexpectedEnd);
+    InStream& s = OpenData(c.data);
+    for (const std::string& line : c.lines) EXPECT_EQ(S(s.ReadRestOfLine()), line);
+    EXPECT_TRUE(s.eof());
+    ExpectRefusalOn(
+        s, [](InStream& t) { t.ReadRestOfLine(); }, kUnexpectedEnd);
   }
   // After a number, the rest of its line.
-  auto s = OpenData("3 x\r\nnext");
-  EXPECT_EQ(s->ReadLongint(), 3);
-  EXPECT_EQ(S(s->ReadRestOfLine()), " x");
-  EXPECT_EQ(S(s->ReadRestOfLine()), "next");
+  InStream& s = OpenData("3 x\r\nnext");
+  EXPECT_EQ(s.ReadLongint(), 3);
+  EXPECT_EQ(S(s.ReadRestOfLine()), " x");
+  EXPECT_EQ(S(s.ReadRestOfLine()), "next");
 }
 
 TEST_F(Readers, ReadRestOfLineHoldsAtMost255Characters) {
   const std::string full(255, 'y');
   for (const std::string end : {"\r\n", "\n", "\r", "", "\x1A"}) {
     SCOPED_TRACE(::testing::PrintToString(end));
-    EXPECT_EQ(S(OpenData(full + end)->ReadRestOfLine()), full);
-    ExpectQuit(
+    EXPECT_EQ(S(OpenData(full + end).ReadRestOfLine()), full);
+    ExpectRefusal(
         full + "y" + end, _Output, [](InStream& t) { t.ReadRestOfLine(); }, kTooLong);
   }
   // A carriage return that the line keeps counts.
-  ExpectQuit(
+  ExpectRefusal(
       full + "\rz\n", _Output, [](InStream& t) { t.ReadRestOfLine(); }, kTooLong);
-  ExpectQuit(
+  ExpectRefusal(
       full + "y\n", _Answer, [](InStream& t) { t.ReadRestOfLine(); }, kTooLong);
-  ExpectQuit(
+  ExpectRefusal(
       "", _Input, [](InStream& t) { t.ReadRestOfLine(); }, kUnexpectedEnd);
 }
 
 TEST_F(Readers, ReadCharacterTakesBlanksToo) {
-  auto s = OpenData(
+  InStream& s = OpenData(
       "a \r\n\x1A"
       "b");
   std::string got;
-  while (!s->eof()) got += s->ReadCharacter();
+  while (!s.eof()) got += s.ReadCharacter();
   EXPECT_EQ(got, "a \r\n");
-  ExpectQuit(
+  ExpectRefusalOn(
+      s, [](InStream& t) { t.ReadCharacter(); }, kUnexpectedEnd);
+  ExpectRefusal(
       "a", _Output, [](InStream& t) { t.ReadCharacter(), t.ReadCharacter(); }, kUnexpectedEnd);
-  ExpectQuit(
+  ExpectRefusal(
       "", _Answer, [](InStream& t) { t.ReadCharacter(); }, kUnexpectedEnd);
 }
 
 // Syntax and values are ParseInt64's and ParseDecimal's (number_syntax_test); here, what the
 // readers do with them.
 TEST_F(Readers, ReadInt64AndReadDecimalLimits) {
-  auto s = OpenData("9223372036854775807 -9223372036854775808 $FFFFFFFFFFFFFFFF -0 007");
-  EXPECT_EQ(s->ReadInt64(), INT64_MAX);
-  EXPECT_EQ(s->ReadInt64(), INT64_MIN);
-  EXPECT_EQ(s->ReadInt64(), -1);
-  EXPECT_EQ(s->ReadDecimal(), 0);
-  EXPECT_EQ(s->ReadDecimal(), 7);
-  auto d = OpenData("9223372036854775807 -9223372036854775808");
-  EXPECT_EQ(d->ReadDecimal(), INT64_MAX);
-  EXPECT_EQ(d->ReadDecimal(), INT64_MIN);
+  InStream& s = OpenData("9223372036854775807 -9223372036854775808 $FFFFFFFFFFFFFFFF -0 007");
+  EXPECT_EQ(s.ReadInt64(), INT64_MAX);
+  EXPECT_EQ(s.ReadInt64(), INT64_MIN);
+  EXPECT_EQ(s.ReadInt64(), -1);
+  EXPECT_EQ(s.ReadDecimal(), 0);
+  EXPECT_EQ(s.ReadDecimal(), 7);
+  InStream& d = OpenData("9223372036854775807 -9223372036854775808");
+  EXPECT_EQ(d.ReadDecimal(), INT64_MAX);
+  EXPECT_EQ(d.ReadDecimal(), INT64_MIN);
   const Reader read_int64 = [](InStream& t) { t.ReadInt64(); };
   const Reader read_decimal = [](InStream& t) { t.ReadDecimal(); };
-  ExpectQuit("9223372036854775808", _Output, read_int64,
-             Refused("9223372036854775808", "64-битное целое"));
-  ExpectQuit("-9223372036854775809", _Input, read_int64,
-             Refused("-9223372036854775809", "64-битное целое"));
-  ExpectQuit("$10000000000000000", _Output, read_int64,
-             Refused("$10000000000000000", "64-битное целое"));
-  ExpectQuit("9223372036854775808", _Output, read_decimal,
-             Refused("9223372036854775808", "десятичное целое"));
-  ExpectQuit("$10", _Output, read_decimal, Refused("$10", "десятичное целое"));
-  ExpectQuit("-$10", _Answer, read_decimal, Refused("-$10", "десятичное целое"));
-  ExpectQuit(" \r\n", _Output, read_decimal, kUnexpectedEnd);
+  ExpectRefusal("9223372036854775808", _Output, read_int64,
+                Refused("9223372036854775808", "64-битное целое"));
+  ExpectRefusal("-9223372036854775809", _Input, read_int64,
+                Refused("-9223372036854775809", "64-битное целое"));
+  ExpectRefusal("$10000000000000000", _Output, read_int64,
+                Refused("$10000000000000000", "64-битное целое"));
+  ExpectRefusal("9223372036854775808", _Output, read_decimal,
+                Refused("9223372036854775808", "десятичное целое"));
+  ExpectRefusal("$10", _Output, read_decimal, Refused("$10", "десятичное целое"));
+  ExpectRefusal("-$10", _Answer, read_decimal, Refused("-$10", "десятичное целое"));
+  ExpectRefusal(" \r\n", _Output, read_decimal, kUnexpectedEnd);
 }
 
 TEST_F(Readers, ReadDecimalInARangeAtItsEndsAndOnePast) {
@@ -589,17 +504,17 @@ TEST_F(Readers, ReadDecimalInARangeAtItsEndsAndOnePast) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.inside + " / " + c.outside);
-    EXPECT_EQ(OpenData(c.inside)->ReadDecimal(c.low, c.high), std::stoll(c.inside));
+    EXPECT_EQ(OpenData(c.inside).ReadDecimal(c.low, c.high), std::stoll(c.inside));
     const TString range = "целое от " + IntegerText(c.low) + " до " + IntegerText(c.high);
     const Reader read = [&](InStream& t) { t.ReadDecimal(c.low, c.high); };
-    ExpectQuit(c.outside, _Output, read, Refused(c.outside, range));
-    ExpectQuit(c.outside + "\n", _Input, read, Refused(c.outside, range));
+    ExpectRefusal(c.outside, _Output, read, Refused(c.outside, range));
+    ExpectRefusal(c.outside + "\n", _Input, read, Refused(c.outside, range));
   }
   // The exact text, and the syntax decided before the range.
-  ExpectQuit(
+  ExpectRefusal(
       "11", _Output, [](InStream& t) { t.ReadDecimal(1, 10); },
       " Вместо \"11\" ожидалось целое от 1 до 10");
-  ExpectQuit(
+  ExpectRefusal(
       "$5", _Output, [](InStream& t) { t.ReadDecimal(1, 10); }, Refused("$5", "десятичное целое"));
 }
 
@@ -607,21 +522,21 @@ TEST_F(Readers, ReadLongWordUpToTheCallersLimit) {
   for (const std::size_t limit : {std::size_t{1}, std::size_t{255}, std::size_t{100000}}) {
     SCOPED_TRACE(limit);
     const std::string token(limit, 'w');
-    auto s = OpenData("\r\n " + token + " " + token + "\n");
-    EXPECT_EQ(s->ReadLongWord(limit), token);
-    EXPECT_EQ(s->cur, ' ');
-    EXPECT_EQ(s->ReadLongWord(limit), token);
-    EXPECT_EQ(s->cur, '\n');
+    InStream& s = OpenData("\r\n " + token + " " + token + "\n");
+    EXPECT_EQ(s.ReadLongWord(limit), token);
+    EXPECT_EQ(s.cur, ' ');
+    EXPECT_EQ(s.ReadLongWord(limit), token);
+    EXPECT_EQ(s.cur, '\n');
     const Reader read = [limit](InStream& t) { t.ReadLongWord(limit); };
-    ExpectQuit(token + "w", _Output, read, kTooLong);
-    ExpectQuit(token + "w\n", _Answer, read, kTooLong);
+    ExpectRefusal(token + "w", _Output, read, kTooLong);
+    ExpectRefusal(token + "w\n", _Answer, read, kTooLong);
   }
   // 256 and 100,000 bytes under the limit of ReadWord, and a limit as large as there is.
-  EXPECT_EQ(OpenData(std::string(256, 'v'))->ReadLongWord(256), std::string(256, 'v'));
-  EXPECT_EQ(OpenData("long word")->ReadLongWord(SIZE_MAX), "long");
-  ExpectQuit(
+  EXPECT_EQ(OpenData(std::string(256, 'v')).ReadLongWord(256), std::string(256, 'v'));
+  EXPECT_EQ(OpenData("long word").ReadLongWord(SIZE_MAX), "long");
+  ExpectRefusal(
       std::string(100000, 'v'), _Output, [](InStream& t) { t.ReadLongWord(255); }, kTooLong);
-  ExpectQuit(
+  ExpectRefusal(
       "\t\r\n", _Output, [](InStream& t) { t.ReadLongWord(10); }, kUnexpectedEnd);
 }
 
@@ -665,27 +580,27 @@ TEST_F(Readers, ReadRealInARangeAtItsEndsAndOneStepPast) {
     const REAL below_low = Neighbour(c.low, c.low.negative());
     const REAL below_high = Neighbour(c.high, false);
     const REAL above_high = Neighbour(c.high, true);
-    auto s = OpenData(TextOf(c.low) + " " + TextOf(above_low) + " " + TextOf(below_high) + " " +
-                      TextOf(c.high));
+    InStream& s = OpenData(TextOf(c.low) + " " + TextOf(above_low) + " " + TextOf(below_high) +
+                           " " + TextOf(c.high));
     for (const REAL inside : {c.low, above_low, below_high, c.high}) {
-      EXPECT_EQ(BitsOf(s->ReadReal(c.low, c.high)), BitsOf(inside));
+      EXPECT_EQ(BitsOf(s.ReadReal(c.low, c.high)), BitsOf(inside));
     }
     const Reader read = [&](InStream& t) { t.ReadReal(c.low, c.high); };
     const TString expected = "вещественное " + TString::FromUtf8(c.range);
     for (const REAL outside : {below_low, above_high}) {
-      ExpectQuit(TextOf(outside), _Output, read, Refused(TextOf(outside), expected));
+      ExpectRefusal(TextOf(outside), _Output, read, Refused(TextOf(outside), expected));
     }
   }
-  ExpectQuit(
+  ExpectRefusal(
       "1000.5", _Answer, [](InStream& t) { t.ReadReal(0, 1000); },
       " Вместо \"1000.5\" ожидалось вещественное от 0 до 1000");
-  ExpectQuit(
+  ExpectRefusal(
       "1,5", _Output, [](InStream& t) { t.ReadReal(0, 1000); }, RefusedReal("1,5"));
   // A zero of either sign lies in a range that begins or ends at zero.
-  auto z = OpenData("-0 0");
-  EXPECT_EQ(z->ReadReal(0, 1), REAL(0));
-  EXPECT_EQ(z->ReadReal(-1, -0.0L), REAL(0));
-  ExpectQuit(
+  InStream& z = OpenData("-0 0");
+  EXPECT_EQ(z.ReadReal(0, 1), REAL(0));
+  EXPECT_EQ(z.ReadReal(-1, -0.0L), REAL(0));
+  ExpectRefusal(
       "-1e-4000", _Output, [](InStream& t) { t.ReadReal(0, 1); },
       Refused("-1e-4000", "вещественное от 0 до 1"));
 }

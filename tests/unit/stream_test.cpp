@@ -18,7 +18,7 @@
 
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/open.h"
-#include "kalvrin/protocol/native.h"
+#include "tests/support/verdict.h"
 
 namespace {
 
@@ -260,57 +260,31 @@ TEST_F(Streams, ALongNameOpensTheFileOfTheWholeName) {
   EXPECT_EQ(Open(whole).f.state(), kalvrin::SequentialFile::State::kMissing);
 }
 
-// The verdict of a stream, as the result file shows it.
-class StreamVerdict : public Streams {
- protected:
-  std::string ResultFile() const {
-    std::ifstream file(Path("res"), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  }
-  static std::string Lines(char number, std::string_view display, std::string_view comment) {
-    return std::string(".Kalvrin Result Number = ") + number +
-           "\r\n.Result name (optional) = " + std::string(display) +
-           "\r\n.Check Comments = " + std::string(comment) + "\r\n";
-  }
-  void ReportToResultFile() {
-    result_path_ = Path("res");
-    kalvrin::protocol::SetResultFile(result_path_.c_str());
-  }
+// --- whom a stream's verdict charges ---
 
- private:
-  std::string result_path_;
-};
-
-using StreamVerdictDeathTest = StreamVerdict;
+using test_support::Verdict;
+using test_support::VerdictOf;
 
 // A directory opens like a file and fails only at its first read: it is missing all the same.
-TEST_F(StreamVerdictDeathTest, AMissingOutputFileEndsTheRunAtOnce) {
+TEST_F(Streams, AMissingOutputFileEndsTheRunAtOnce) {
   std::filesystem::create_directory(Path("dir"));
   for (const std::string& path : {Path("missing"), Path("dir")}) {
-    EXPECT_EXIT(
-        {
-          ReportToResultFile();
-          Open(path, _Output);
-        },
-        testing::ExitedWithCode(0), "");
-    EXPECT_EQ(ResultFile(),
-              Lines('3', TString("PE Неверный формат вывода").view(),
-                    (TString(" Отсутствует файл ") + TString::FromBytes(path)).view()));
+    EXPECT_EQ(VerdictOf([&] { Open(path, _Output); }),
+              (Verdict{_PE, " Отсутствует файл " + TString::FromBytes(path)}));
   }
 }
 
 // Asked whether its data are exhausted, a missing input or answer fails the checker, naming
 // the file: a checker that reads while data are left must not judge against nothing. A reader
 // finds no token there, as in any exhausted stream.
-TEST_F(StreamVerdictDeathTest, AMissingInputFailsTheCheckerWhenLookedAt) {
+TEST_F(Streams, AMissingInputFailsTheCheckerWhenLookedAt) {
   const std::string path = Path("missing");
-  const std::string missing(TString(" Отсутствует файл " + TString::FromBytes(path)).view());
-  const std::string no_token(
-      TString(" Неожиданный конец файла (" + TString::FromBytes(path) + ")").view());
+  const TString missing = " Отсутствует файл " + TString::FromBytes(path);
+  const TString no_token = " Неожиданный конец файла (" + TString::FromBytes(path) + ")";
   struct Look {
     const char* name;
     void (*look)(InStream&);
-    const std::string& comment;
+    const TString& comment;
   };
   const Look looks[] = {
       {"eof", [](InStream& s) { EXPECT_TRUE(s.eof()); }, missing},
@@ -324,136 +298,111 @@ TEST_F(StreamVerdictDeathTest, AMissingInputFailsTheCheckerWhenLookedAt) {
   for (TMode mode : {_Input, _Answer}) {
     for (const Look& look : looks) {
       SCOPED_TRACE(look.name);
-      EXPECT_EXIT(
-          {
-            ReportToResultFile();
-            look.look(Open(path, mode));
-          },
-          testing::ExitedWithCode(4), "");
-      EXPECT_EQ(ResultFile(), Lines('4', TString("Облом").view(), look.comment));
+      InStream& stream = Open(path, mode);
+      EXPECT_EQ(VerdictOf([&] { look.look(stream); }), (Verdict{_Fail, look.comment}));
     }
   }
 }
 
 // A file that the machine does not let the checker open, here for a name too long for the
 // system, fails the checker whoever's file it is.
-TEST_F(StreamVerdictDeathTest, AFileTheMachineCannotOpenFailsTheChecker) {
+TEST_F(Streams, AFileTheMachineCannotOpenFailsTheChecker) {
   const std::string path = Path(std::string(300, 'n'));
   for (TMode mode : {_Output, _Input, _Answer}) {
-    EXPECT_EXIT(
-        {
-          ReportToResultFile();
-          auto stream = std::make_unique<InStream>();
-          kalvrin::OpenStream(*stream, path.c_str(), mode);
-        },
-        testing::ExitedWithCode(4), "");
-    const std::string comment(
-        TString(" Невозможно открыть файл " + TString::FromBytes(path)).view());
-    EXPECT_EQ(ResultFile(), Lines('4', TString("Облом").view(), comment));
+    auto stream = std::make_unique<InStream>();
+    EXPECT_EQ(VerdictOf([&] { kalvrin::OpenStream(*stream, path.c_str(), mode); }),
+              (Verdict{_Fail, " Невозможно открыть файл " + TString::FromBytes(path)}));
   }
 }
 
 // A read that fails is the machine's fault, never the end of the data, in whoever's file.
 // /proc/self/mem opens, but reading it from its start fails.
-TEST_F(StreamVerdictDeathTest, AReadThatFailsFailsTheChecker) {
+TEST_F(Streams, AReadThatFailsFailsTheChecker) {
   for (TMode mode : {_Output, _Input, _Answer}) {
-    EXPECT_EXIT(
-        {
-          ReportToResultFile();
-          Open("/proc/self/mem", mode);
-        },
-        testing::ExitedWithCode(4), "");
-    const std::string named = mode == _Output ? "" : " (/proc/self/mem)";
-    EXPECT_EQ(ResultFile(),
-              Lines('4', TString("Облом").view(),
-                    (TString("Ошибка чтения /proc/self/mem") + TString(named.c_str())).view()));
+    const TString named = mode == _Output ? "" : " (/proc/self/mem)";
+    EXPECT_EQ(VerdictOf([&] { Open("/proc/self/mem", mode); }),
+              (Verdict{_Fail, TString("Ошибка чтения /proc/self/mem") + named}));
   }
 }
 
+// What a test puts on the standard input, given back to the test's own when it ends.
+class StandardInput {
+ public:
+  StandardInput() : saved_(::dup(STDIN_FILENO)) {}
+  ~StandardInput() {
+    ::dup2(saved_, STDIN_FILENO);
+    ::close(saved_);
+  }
+  StandardInput(const StandardInput&) = delete;
+  StandardInput& operator=(const StandardInput&) = delete;
+
+ private:
+  int saved_;
+};
+
 // The master side of a terminal gives what was written to the other side, then fails its read
 // once that side is closed: the token that the failure cuts is never delivered.
-TEST_F(StreamVerdictDeathTest, AReadThatFailsAfterTheFirstDataFailsTheChecker) {
-  EXPECT_EXIT(
-      {
-        ReportToResultFile();
-        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) std::_Exit(90);
-        const int other_side = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
-        if (other_side < 0 || ::write(other_side, "12 34", 5) != 5) std::_Exit(91);
-        ::close(other_side);
-        ::dup2(master, STDIN_FILENO);
-        auto stream = std::make_unique<InStream>();
-        kalvrin::OpenStandardInput(*stream, "stdin", _Output);
-        if (stream->ReadLongint() != 12) std::_Exit(92);
-        stream->ReadLongint();
-        std::_Exit(93);
-      },
-      testing::ExitedWithCode(4), "");
-  EXPECT_EQ(ResultFile(),
-            Lines('4', TString("Облом").view(), TString("Ошибка чтения stdin").view()));
+TEST_F(Streams, AReadThatFailsAfterTheFirstDataFailsTheChecker) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const int other_side = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(other_side, 0);
+  ASSERT_EQ(::write(other_side, "12 34", 5), 5);
+  ::close(other_side);
+  const StandardInput keep;
+  ::dup2(master, STDIN_FILENO);
+  ::close(master);
+  auto stream = std::make_unique<InStream>();
+  kalvrin::OpenStandardInput(*stream, "stdin", _Output);
+  EXPECT_EQ(stream->ReadLongint(), 12);
+  EXPECT_EQ(VerdictOf([&] { stream->ReadLongint(); }), (Verdict{_Fail, "Ошибка чтения stdin"}));
 }
 
 // Only a judge can leave the standard input closed, or make it a directory.
-TEST_F(StreamVerdictDeathTest, AStandardInputThatIsNoFileFailsTheChecker) {
+TEST_F(Streams, AStandardInputThatIsNoFileFailsTheChecker) {
   struct Case {
     const char* name;
-    std::string comment;
+    TString comment;
   };
   const Case cases[] = {{"closed", " Невозможно открыть файл stdin (дескриптор не открыт)"},
                         {"directory", " Невозможно открыть файл stdin (это каталог)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string directory = directory_;
-    const bool closed = std::string_view(c.name) == "closed";
-    EXPECT_EXIT(
-        {
-          ReportToResultFile();
-          if (closed) {
-            ::close(STDIN_FILENO);
-          } else {
-            ::dup2(::open(directory.c_str(), O_RDONLY), STDIN_FILENO);
-          }
-          auto stream = std::make_unique<InStream>();
-          kalvrin::OpenStandardInput(*stream, "stdin", _Output);
-        },
-        testing::ExitedWithCode(4), "");
-    EXPECT_EQ(ResultFile(), Lines('4', TString("Облом").view(), TString(c.comment.c_str()).view()));
+    const StandardInput keep;
+    if (std::string_view(c.name) == "closed") {
+      ::close(STDIN_FILENO);
+    } else {
+      const int directory = ::open(directory_.c_str(), O_RDONLY);
+      ::dup2(directory, STDIN_FILENO);
+      ::close(directory);
+    }
+    auto stream = std::make_unique<InStream>();
+    EXPECT_EQ(VerdictOf([&] { kalvrin::OpenStandardInput(*stream, "stdin", _Output); }),
+              (Verdict{_Fail, c.comment}));
   }
 }
 
 // The contestant is charged with the verdict asked for; the checker with a failure that
 // names its file.
-TEST_F(StreamVerdictDeathTest, OnlyTheOutputStreamKeepsTheVerdictAskedFor) {
+TEST_F(Streams, OnlyTheOutputStreamKeepsTheVerdictAskedFor) {
   const std::string path = Write("data", "1");
-  EXPECT_EXIT(
-      {
-        ReportToResultFile();
-        Open(path, _Output).QUIT(_WA, "bad");
-      },
-      testing::ExitedWithCode(0), "");
-  EXPECT_EQ(ResultFile(), Lines('2', TString("WA Неверный ответ").view(), "bad"));
-
+  InStream& output = Open(path, _Output);
+  EXPECT_EQ(VerdictOf([&] { output.QUIT(_WA, "bad"); }), (Verdict{_WA, "bad"}));
   for (TMode mode : {_Input, _Answer}) {
-    EXPECT_EXIT(
-        {
-          ReportToResultFile();
-          Open(path, mode).QUIT(_WA, "bad");
-        },
-        testing::ExitedWithCode(4), "");
-    EXPECT_EQ(ResultFile(), Lines('4', TString("Облом").view(), "bad (" + path + ")"));
+    InStream& stream = Open(path, mode);
+    EXPECT_EQ(VerdictOf([&] { stream.QUIT(_WA, "bad"); }),
+              (Verdict{_Fail, "bad (" + TString::FromBytes(path) + ")"}));
   }
 }
 
 // A joined message keeps its first 255 bytes, losing the end of a long name and the bracket.
-TEST_F(StreamVerdictDeathTest, ALongFileNameIsCutFromTheMessage) {
+TEST_F(Streams, ALongFileNameIsCutFromTheMessage) {
   const std::string path = Path(std::string(255 - Path("").size(), 'L'));
-  EXPECT_EXIT(
-      {
-        ReportToResultFile();
-        Open(path, _Answer).QUIT(_PE, "bad");
-      },
-      testing::ExitedWithCode(4), "");
-  EXPECT_EQ(ResultFile(), Lines('4', TString("Облом").view(), ("bad (" + path).substr(0, 255)));
+  InStream& stream = Open(path, _Answer);
+  EXPECT_EQ(VerdictOf([&] { stream.QUIT(_PE, "bad"); }),
+            (Verdict{_Fail, TString::FromBytes(("bad (" + path).substr(0, 255))}));
 }
 
 }  // namespace

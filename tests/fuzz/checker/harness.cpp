@@ -18,17 +18,15 @@
 // Usage: harness FILE...  (one run per file; afl-fuzz passes one file as @@)
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,17 +34,18 @@
 #include <vector>
 
 #include "kalvrin/cp866.h"
+#include "tests/support/process.h"
+#include "tests/support/reports.h"
 
 namespace {
 
 constexpr const char* kChecker = KALVRIN_FUZZ_CHECKER;
 constexpr std::string_view kSeparator = "@@@";
-constexpr int kTimeLimitSeconds = 5;
+constexpr std::chrono::seconds kTimeLimit{5};
 // More lines and more bytes than a short report, so that a file written over without being
 // truncated keeps a stale tail that the three-line check sees.
-constexpr std::string_view kStaleResult =
-    ".Kalvrin Result Number = 9\r\n.Result name (optional) = stale\r\n"
-    ".Check Comments = a stale comment from an earlier run of the checker\r\n"
+const std::string kStaleResult =
+    test_support::ResultFileText(9, "stale", "a stale comment from an earlier run of the checker") +
     "a fourth line\r\na fifth line\r\n";
 
 constexpr std::array<std::string_view, 5> kDisplayName = {
@@ -200,64 +199,17 @@ void SetSanitizerOptions() {
   }
 }
 
-[[noreturn]] void BecomeChecker(const std::vector<std::string>& arguments, int out, int err) {
-  const int nothing = ::open("/dev/null", O_RDONLY);
-  ::dup2(nothing, 0);
-  ::dup2(out, 1);
-  ::dup2(err, 2);
-  ::close_range(3, ~0U, 0);
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(kChecker));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  ::execv(kChecker, argv.data());
-  ::_exit(127);
-}
-
-// Waits for the child within the time limit; SIGCHLD is blocked, so it waits as pending.
-int AwaitChild(pid_t child, const sigset_t& child_ended, bool& timed_out) {
-  const timespec limit{kTimeLimitSeconds, 0};
-  int got;
-  do got = ::sigtimedwait(&child_ended, nullptr, &limit);
-  while (got < 0 && errno == EINTR);
-  timed_out = got < 0;
-  if (timed_out) ::kill(child, SIGKILL);
-  int wait_status = 0;
-  while (::waitpid(child, &wait_status, 0) < 0 && errno == EINTR) {
-  }
-  return wait_status;
-}
-
+// Run as a judging system runs a checker: the standard input empty, its standard output and
+// error in files (which wake the harness only when the run ends), nothing of the harness's own
+// descriptors (a fuzzer's among them) inherited, and a time limit.
 Outcome Run(const std::vector<std::string>& arguments) {
-  const std::string out_path = InWorkspace("stdout");
-  const std::string err_path = InWorkspace("stderr");
-  const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (out < 0 || err < 0) Die("cannot create the capture files");
-
-  sigset_t child_ended, previous;
-  sigemptyset(&child_ended);
-  sigaddset(&child_ended, SIGCHLD);
-  ::sigprocmask(SIG_BLOCK, &child_ended, &previous);
-  const pid_t child = ::fork();
-  if (child < 0) Die("cannot fork");
-  if (child == 0) {
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-    BecomeChecker(arguments, out, err);
-  }
-  Outcome outcome;
-  const int wait_status = AwaitChild(child, child_ended, outcome.timed_out);
-  ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-  ::close(out);
-  ::close(err);
-
-  if (WIFSIGNALED(wait_status)) outcome.signal = WTERMSIG(wait_status);
-  if (WIFEXITED(wait_status)) outcome.status = WEXITSTATUS(wait_status);
-  outcome.out = ReadFile(out_path);
-  outcome.err = ReadFile(err_path);
-  ::unlink(out_path.c_str());
-  ::unlink(err_path.c_str());
-  return outcome;
+  std::vector<std::string> command = {kChecker};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  const test_support::RunResult run = test_support::RunProgram(
+      command, workspace,
+      test_support::RunOptions().StandardStreamsToFiles().WithoutInheritedDescriptors().Timeout(
+          kTimeLimit));
+  return {run.timed_out, run.signal.value_or(0), run.exit_status.value_or(-1), run.out, run.err};
 }
 
 // --- what every run promises ---
@@ -270,18 +222,10 @@ bool IsVerdict(const Outcome& outcome) {
   return outcome.status >= 0 && outcome.status <= kFail;
 }
 
-bool IsUpperHex(std::string_view text) {
-  return text.find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
-}
-
 void CheckRunTimeErrorLine(const Outcome& outcome) {
-  const std::string_view line = outcome.out;
-  const std::string prefix = "Runtime error " + std::to_string(outcome.status) + " at ";
-  const bool well_formed = line.size() == prefix.size() + 12 && line.starts_with(prefix) &&
-                           IsUpperHex(line.substr(prefix.size(), 4)) &&
-                           line[prefix.size() + 4] == ':' &&
-                           IsUpperHex(line.substr(prefix.size() + 5, 4)) && line.ends_with(".\r\n");
-  if (!well_formed) Fail("malformed run-time error line", outcome);
+  if (!test_support::IsRunTimeErrorLine(outcome.out, outcome.status)) {
+    Fail("malformed run-time error line", outcome);
+  }
   if (!outcome.err.empty()) Fail("console output with a run-time error", outcome);
 }
 
@@ -311,24 +255,13 @@ void CheckEveryRun(const Outcome& outcome, std::size_t console_lines = 1) {
 
 // --- the report ---
 
-std::string Utf8(char32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
-}
-
 std::string ShownOnConsole(std::string_view cp866) {
   std::string shown;
-  for (const char c : cp866) shown += Utf8(kalvrin::cp866::kGlyph[static_cast<unsigned char>(c)]);
+  for (const char c : cp866) {
+    char utf8[kalvrin::cp866::kMaxUtf8Length];
+    shown.append(utf8, kalvrin::cp866::AppendUtf8(
+                           kalvrin::cp866::kGlyph[static_cast<unsigned char>(c)], utf8));
+  }
   return shown;
 }
 
@@ -373,41 +306,16 @@ struct Report {
   std::string comment;  // code page 866, as in the file
 };
 
-// Three lines, each ended by CR LF, with no other CR or LF; nullopt otherwise.
-std::optional<std::array<std::string_view, 3>> SplitLines(std::string_view file) {
-  std::array<std::string_view, 3> lines;
-  for (std::string_view& line : lines) {
-    const std::size_t end = file.find("\r\n");
-    if (end == std::string_view::npos) return std::nullopt;
-    line = file.substr(0, end);
-    if (line.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
-    file.remove_prefix(end + 2);
-  }
-  if (!file.empty()) return std::nullopt;
-  return lines;
-}
-
 Report CheckResultFile(const Outcome& outcome, const std::optional<std::string>& file) {
   if (!file) Fail("no result file after a verdict", outcome);
-  const auto lines = SplitLines(*file);
-  if (!lines) Fail("the result file is not three CR LF lines: [" + *file + "]", outcome);
-  constexpr std::string_view kNumber = ".Kalvrin Result Number = ";
-  constexpr std::string_view kName = ".Result name (optional) = ";
-  constexpr std::string_view kComments = ".Check Comments = ";
-  const std::string_view first = (*lines)[0];
-  if (!first.starts_with(kNumber) || first.size() != kNumber.size() + 1 || first.back() < '0' ||
-      first.back() > '4') {
+  const auto lines = test_support::ParseResultFile(*file);
+  if (!lines) Fail("the result file is not its three CR LF lines: [" + *file + "]", outcome);
+  if (lines->number.size() != 1 || lines->number[0] < '0' || lines->number[0] > '4') {
     Fail("bad first line of the result file: [" + *file + "]", outcome);
   }
-  const int number = first.back() - '0';
-  if (!(*lines)[1].starts_with(kName)) {
-    Fail("bad second line of the result file: [" + *file + "]", outcome);
-  }
-  if (ShownOnConsole((*lines)[1].substr(kName.size())) != kDisplayName[number]) {
+  const int number = lines->number[0] - '0';
+  if (ShownOnConsole(lines->name) != kDisplayName[number]) {
     Fail("the result file names another verdict than its number: [" + *file + "]", outcome);
-  }
-  if (!(*lines)[2].starts_with(kComments)) {
-    Fail("bad third line of the result file: [" + *file + "]", outcome);
   }
   if (std::ranges::any_of(*file, [](char c) { return IsRawControl(c) && c != '\r'; })) {
     Fail("a control byte in the result file: [" + *file + "]", outcome);
@@ -416,7 +324,7 @@ Report CheckResultFile(const Outcome& outcome, const std::optional<std::string>&
     Fail("exit status disagrees with the result file's number", outcome);
   }
   if (outcome.err != "\n") Fail("the console shows more than a line end", outcome);
-  return {number, std::string((*lines)[2].substr(kComments.size()))};
+  return {number, std::string(lines->comment)};
 }
 
 void CheckConsoleNamesVerdict(const Outcome& outcome) {

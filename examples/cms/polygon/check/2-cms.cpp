@@ -2,6 +2,1347 @@
 // one file. Generated from the library's tree by cmake/source_form.cmake: regenerate it, never
 // edit it. Built by the compiler alone:
 //   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math 2-cms.cpp
+// --- kalvrin/boot.cpp
+#ifndef KALVRIN_INLINED_kalvrin_boot_cpp
+#define KALVRIN_INLINED_kalvrin_boot_cpp
+// The first code of a run, the one place that joins the layers: it hands the command line to the
+// platform, which prepares the process, makes every end of the run without a verdict a checker
+// failure, and hands over to the protocol's start-up, all before main() begins. The C library
+// passes a constructor the same arguments that main() would receive.
+// --- kalvrin/platform/platform.h
+#ifndef KALVRIN_INLINED_kalvrin_platform_platform_h
+#define KALVRIN_INLINED_kalvrin_platform_platform_h
+// The library's only way to the operating system: the command line, the console, files, the
+// end of the process, run-time errors and the floating-point unit. The lowest layer of the
+// library: it includes nothing of the layers above, and speaks in bytes, descriptors and the
+// system's error numbers.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace kalvrin::platform {
+
+// --- process ---
+
+// Keeps the command line, as the C library hands it to the first code of a run, and prepares
+// the floating-point unit, the keyboard break and the faults that end a run with a run-time
+// error; runs before anything else of the library. `stack_top` is an address of the stack above
+// every frame that can exhaust it.
+void PrepareProcess(int argc, char** argv, const void* stack_top);
+[[noreturn]] void Exit(std::uint8_t status);
+// Ends the run with a run-time error: one line on the standard output and the error's number
+// as the exit status. `address` is the code address of the failing check.
+[[noreturn]] void RunError(std::uint8_t code, const void* address);
+
+// A system error number in words, in UTF-8, for messages: "нет свободного дескриптора"; nullptr
+// for an error that has no words here.
+const char* ErrorWords(int error);
+
+// --- command line ---
+
+int ParamCount();
+// The argument at `position` (1-based), whole; "" when there is none.
+const char* Argument(int position);
+
+// --- the judging system's channels: standard output and standard error ---
+
+// Where the checker's own writes to its standard output or error go.
+enum class CheckerWrites {
+  kKept,             // where they went: the channel is free for them
+  kToStandardError,  // to the judging system's standard error
+  kDiscarded,        // nowhere: the judging system reads the channel as the verdict
+};
+// Keeps the process's standard output and error, as the judging system gave them, for the
+// library's own writes, and sends what the checker writes to its descriptors 1 and 2 elsewhere.
+// 0 when done; otherwise the system's error number, for want of a free descriptor or of an open
+// channel, and the judge's descriptors are left as they were: what the checker writes would
+// reach them.
+int RouteCheckerWrites(CheckerWrites out, CheckerWrites err);
+// Writes what the checker's own buffered streams still hold, before the verdict follows it.
+void FlushCheckerWrites();
+// The library's writes to the judging system's standard output and error; false when the
+// channel refuses them. The run goes on: what to make of it is the protocol's.
+bool WriteStandardOutput(std::string_view bytes);
+bool WriteStandardError(std::string_view bytes);
+// Appends `bytes` to the file `path`, creating it when it does not exist, on a line of their
+// own: after a line feed where the file's last line lacks one. False when that fails.
+bool AppendLineToFile(const char* path, std::string_view bytes);
+
+// --- console (the screen, never the standard output) ---
+
+// Decides whether the console takes colours and the bell: only a terminal does.
+void PrepareConsole();
+
+// Sets the foreground colour, a number of the 16-colour PC palette.
+// What is written is held until the line ends, which sends the whole line at once.
+void SetColor(unsigned color);
+// Text in code page 866.
+void Write(std::string_view cp866_text);
+void WriteLineEnd();
+void Tone(unsigned frequency, unsigned milliseconds);
+// Sends what is held of a line that has not ended, before the run ends.
+void FlushConsole();
+
+// --- the files that the streams read ---
+
+// A file opened for reading: its descriptor, or -1 and the system's error number.
+struct OpenedFile {
+  int descriptor;
+  int error;
+};
+OpenedFile OpenForReading(const char* path);
+// The descriptor of the process's standard input.
+int StandardInput();
+// Whether a file that cannot be opened for `error` is one that a contestant's program can make
+// so (no such file or path, access denied): its output is then missing. Every other failure is
+// the machine's.
+bool IsMissing(int error);
+// Whether a read that failed for `error` says that the descriptor is no file to read: a
+// directory, which opens like a file, or a descriptor that is not open.
+bool IsNoFile(int error);
+// One read of at most `size` bytes into `into`, going on after interruptions, and waiting for
+// data where a descriptor that does not wait has none yet; what read() returned, with the
+// system's error number in `error` when that is -1.
+std::ptrdiff_t ReadFile(int descriptor, unsigned char* into, std::size_t size, int& error);
+void CloseFile(int descriptor);
+
+// --- the result file ---
+
+// Removes `path` when it is a regular file, never a device, a directory or what a symbolic
+// link names; whether it was removed.
+bool RemoveRegularFile(const char* path);
+
+// A text file created for writing. Like every file operation of the library, its operations
+// record their outcome in a status that the caller reads afterwards; after a failure the
+// following writes are skipped, so the first failure is the one reported.
+class ResultFile {
+ public:
+  void Create(const char* path);
+  void Write(std::string_view text);
+  void WriteLineEnd();
+  void Close();
+  // The status of the last operations, 0 when all went well; reading it resets it.
+  int TakeStatus();
+
+ private:
+  void Flush();
+
+  int descriptor_ = -1;
+  int status_ = 0;
+  std::size_t used_ = 0;
+  // Room for the three lines whole, at most 356 bytes, in one write.
+  char buffer_[512] = {};
+};
+
+}  // namespace kalvrin::platform
+
+#endif  // kalvrin/platform/platform.h
+// --- kalvrin/protocol/protocol.h
+#ifndef KALVRIN_INLINED_kalvrin_protocol_protocol_h
+#define KALVRIN_INLINED_kalvrin_protocol_protocol_h
+// A protocol: how a judging system calls a checker and how it reads the verdict. Each protocol
+// is one file of this directory, and a checker is linked with exactly one of them: the streams,
+// the readers and the verdicts are the same code whichever it is, and never ask which.
+
+// --- kalvrin/kalvrin.h
+#ifndef KALVRIN_INLINED_kalvrin_kalvrin_h
+#define KALVRIN_INLINED_kalvrin_kalvrin_h
+// The checker library: verdicts, the final report, and three input streams that read the
+// test's input (inf), the contestant's output (ouf) and the jury's answer (ans) token by token.
+//
+// Linking the library is enough: its start-up checks the command line and opens the three
+// streams before main() runs, so a checker's main() only reads values and calls QUIT.
+
+#include <array>
+#include <bit>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// --- kalvrin/cp866.h
+#ifndef KALVRIN_INLINED_kalvrin_cp866_h
+#define KALVRIN_INLINED_kalvrin_cp866_h
+// Code page 866: the character set of every text the library handles.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace kalvrin::cp866 {
+
+// The Unicode character that each byte shows as. Control bytes map to the glyphs of the PC
+// character set rather than to themselves, so that a table lookup can never yield a control
+// character; 0x20-0x7E are ASCII.
+inline constexpr std::array<char32_t, 256> kGlyph = {
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9, 0x2642,
+    0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC, 0x0020, 0x0021, 0x0022, 0x0023,
+    0x0024, 0x0025, 0x0026, 0x0027, 0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F,
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B,
+    0x003C, 0x003D, 0x003E, 0x003F, 0x0040, 0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047,
+    0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D, 0x004E, 0x004F, 0x0050, 0x0051, 0x0052, 0x0053,
+    0x0054, 0x0055, 0x0056, 0x0057, 0x0058, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F,
+    0x0060, 0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067, 0x0068, 0x0069, 0x006A, 0x006B,
+    0x006C, 0x006D, 0x006E, 0x006F, 0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077,
+    0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x2302, 0x0410, 0x0411, 0x0412, 0x0413,
+    0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B,
+    0x042C, 0x042D, 0x042E, 0x042F, 0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, 0x2591, 0x2592, 0x2593, 0x2502,
+    0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566,
+    0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x0440, 0x0441, 0x0442, 0x0443,
+    0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+    0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E, 0x00B0, 0x2219, 0x00B7, 0x221A,
+    0x2116, 0x00A4, 0x25A0, 0x00A0,
+};
+
+// Every character of the table takes at most three bytes in UTF-8.
+inline constexpr std::size_t kMaxUtf8Length = 3;
+
+// Writes the UTF-8 form of `c`, a character of the table, at `out`; returns its length.
+constexpr std::size_t AppendUtf8(char32_t c, char* out) {
+  if (c < 0x80) {
+    out[0] = static_cast<char>(c);
+    return 1;
+  }
+  if (c < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (c >> 6));
+    out[1] = static_cast<char>(0x80 | (c & 0x3F));
+    return 2;
+  }
+  out[0] = static_cast<char>(0xE0 | (c >> 12));
+  out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  out[2] = static_cast<char>(0x80 | (c & 0x3F));
+  return 3;
+}
+
+// The byte that encodes `c` as ordinary text: ASCII (control characters included) stands for
+// itself, everything else is looked up among the upper half. Returns -1 when code page 866 has
+// no such character.
+constexpr int Encode(char32_t c) {
+  if (c < 0x80) return static_cast<int>(c);
+  for (int b = 0x80; b < 0x100; ++b) {
+    if (kGlyph[b] == c) return b;
+  }
+  return -1;
+}
+
+}  // namespace kalvrin::cp866
+
+#endif  // kalvrin/cp866.h
+// --- kalvrin/real/real.h
+#ifndef KALVRIN_INLINED_kalvrin_real_real_h
+#define KALVRIN_INLINED_kalvrin_real_real_h
+// REAL, the real type of the library and of every checker: the x87 80-bit extended format (sign,
+// 15-bit exponent, 64-bit significand), each operation rounded by itself to nearest, ties to even.
+//
+// Two variants give the same results bit for bit: the x87 unit itself, where the processor has
+// one, and a software type everywhere else (or when asked for). KALVRIN_REAL_SOFT chooses: 1 for
+// the software type, 0 for the hardware; left undefined, the processor decides.
+//
+// The operations, the same in both variants: + - * / (and their compound assignments), unary -,
+// comparisons, fabs and sqrt (found by argument-dependent lookup, unqualified), conversion from
+// integers and from floating-point constants written in the source. A result beyond the largest
+// finite value ends the run with run-time error 205, a division by zero with 200 and an invalid
+// operation (the square root of a negative number, zero divided by zero) with 207.
+
+#if !defined(KALVRIN_REAL_SOFT)
+#if defined(__x86_64__)
+#define KALVRIN_REAL_SOFT 0
+#else
+#define KALVRIN_REAL_SOFT 1
+#endif
+#endif
+
+#if KALVRIN_REAL_SOFT
+// --- kalvrin/real/soft.h
+#ifndef KALVRIN_INLINED_kalvrin_real_soft_h
+#define KALVRIN_INLINED_kalvrin_real_soft_h
+// REAL computed in software: the x87 80-bit extended format bit for bit on any processor, with
+// exactly the operations of the hardware REAL, so that a checker which builds here builds there.
+//
+// Each operation is rounded by itself to nearest, ties to even, to the 64-bit significand, with
+// gradual underflow, as the x87 unit does with precision control at 64 bits. No processor traps
+// here: each operation tests its own outcome, and an overflow, a division by zero or an invalid
+// operation ends the run with the run-time error at the operation's place in the caller's code.
+//
+// The arithmetic itself (namespace soft) returns a result together with the exception that it
+// raises, so that it can be tested without ending the run; only the operators of SoftReal turn
+// an exception into a run-time error.
+
+#include <bit>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+// --- kalvrin/real/extended.h
+#ifndef KALVRIN_INLINED_kalvrin_real_extended_h
+#define KALVRIN_INLINED_kalvrin_real_extended_h
+// The 80-bit extended format of REAL, in one place for every part of the library that takes a
+// value apart or puts one together: the software REAL, the decimal conversion in both directions
+// and the tolerance. Its one rounding, RoundAndPack, serves every operation and every conversion
+// alike, so that ties, subnormal results and overflow are decided here and nowhere else.
+//
+// A value has a sign, a biased exponent of 15 bits and a significand of 64 bits that carries its
+// integer bit explicitly: set in a normal value (biased exponent 1 to kMaxBiasedExponent), clear
+// in a subnormal one and in zero (biased exponent 0, which counts as 1). The value is then
+// significand x 2^(biased exponent - kBias - 63), from the smallest subnormal 2^-16445 to the
+// largest finite (2 - 2^-63) x 2^16383. The biased exponent kNotFinite marks the infinities and
+// NaNs, which no REAL holds.
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace kalvrin::extended {
+
+__extension__ typedef unsigned __int128 U128;
+
+inline constexpr std::int32_t kBias = 16383;
+inline constexpr std::int32_t kMaxBiasedExponent = 0x7FFE;
+inline constexpr std::uint16_t kNotFinite = 0x7FFF;
+inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+// The top bit of the word above the significand in memory (Store, Load).
+inline constexpr std::uint16_t kSignBit = 0x8000;
+
+// In the order the x87 unit stores them, which also passes them best between functions.
+struct Fields {
+  std::uint64_t significand = 0;
+  std::uint16_t biased_exponent = 0;
+  bool negative = false;
+  friend constexpr bool operator==(const Fields&, const Fields&) = default;
+};
+
+// In memory, as the x87 unit stores a value (a long double on x86): ten bytes, the significand's
+// 64 bits and then the 16-bit word of the sign and the biased exponent.
+inline void Store(const Fields& f, void* bytes) {
+  const auto top = static_cast<std::uint16_t>((f.negative ? kSignBit : 0) | f.biased_exponent);
+  std::memcpy(bytes, &f.significand, 8);
+  std::memcpy(static_cast<unsigned char*>(bytes) + 8, &top, 2);
+}
+inline Fields Load(const void* bytes) {
+  Fields f;
+  std::uint16_t top;
+  std::memcpy(&f.significand, bytes, 8);
+  std::memcpy(&top, static_cast<const unsigned char*>(bytes) + 8, 2);
+  f.biased_exponent = static_cast<std::uint16_t>(top & ~kSignBit);
+  f.negative = (top & kSignBit) != 0;
+  return f;
+}
+
+// What computing a value raises: each is a trap of the x87 unit as the library sets it. Rounding
+// raises an overflow alone; the others are the software REAL's operations' own.
+enum class Exception : std::uint8_t { kNone, kOverflow, kDivisionByZero, kInvalid };
+
+// When an exception is raised, the value is the one the x87 unit gives with that exception
+// masked: an infinity for an overflow or a division by zero, the negative quiet NaN for an
+// invalid operation.
+struct Result {
+  Fields value;
+  Exception exception = Exception::kNone;
+  friend constexpr bool operator==(const Result&, const Result&) = default;
+};
+
+constexpr std::uint64_t High(U128 x) {
+  return static_cast<std::uint64_t>(x >> 64);
+}
+constexpr std::uint64_t Low(U128 x) {
+  return static_cast<std::uint64_t>(x);
+}
+// The count of significant bits: 0 for 0.
+constexpr int BitLength(U128 x) {
+  return High(x) != 0 ? 128 - std::countl_zero(High(x)) : 64 - std::countl_zero(Low(x));
+}
+
+// An exact magnitude, significand x 2^exponent: a finite value, or the exact product of two.
+struct Dyadic {
+  U128 significand;
+  std::int32_t exponent;
+};
+
+constexpr Dyadic MagnitudeOf(const Fields& f) {
+  return {f.significand, std::max<std::int32_t>(f.biased_exponent, 1) - kBias - 63};
+}
+
+// Of the bits below a significand's last place: exactly half a unit.
+inline constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+
+// An exact value on its way to a REAL: (significand + extra / 2^64) x 2^(exponent - kBias - 63),
+// the exponent unbounded. The significand has its integer bit set, unless the value is zero or
+// has been aligned to the subnormal grid. `extra` holds the bits below the last place; when bits
+// further down are not all zero, its lowest bit is set: rounding needs to know no more of them.
+struct Unpacked {
+  bool negative = false;
+  std::int32_t exponent = 0;
+  std::uint64_t significand = 0;
+  std::uint64_t extra = 0;
+};
+
+// The significand normalised, whatever the encoding: a subnormal value gets an exponent below 1.
+constexpr Unpacked Unpack(const Fields& f) {
+  if (f.significand == 0) return {f.negative, 0, 0, 0};
+  const int shift = std::countl_zero(f.significand);
+  return {f.negative, std::max<std::int32_t>(f.biased_exponent, 1) - shift, f.significand << shift,
+          0};
+}
+
+// Shifted right by `count`, with the lowest bit set when any bit that fell off was set.
+constexpr U128 ShiftRightJamming(U128 x, std::int32_t count) {
+  if (count == 0) return x;
+  if (count >= 128) return x != 0;
+  return (x >> count) | static_cast<U128>((x << (128 - count)) != 0);
+}
+
+// A value below the smallest normal exponent moves onto the grid of the subnormal values: its
+// significand is shifted right to the exponent 1 and what falls off goes into `extra`. Rare, so
+// kept out of the straight path of every operation that rounds.
+[[gnu::cold]] constexpr Unpacked AlignSubnormal(Unpacked u) {
+  const U128 bits = ShiftRightJamming(U128{u.significand} << 64 | u.extra, 1 - u.exponent);
+  return {u.negative, 1, High(bits), Low(bits)};
+}
+constexpr Unpacked AlignToGrid(Unpacked u) {
+  return u.exponent >= 1 ? u : AlignSubnormal(u);
+}
+
+constexpr Fields Infinity(bool negative) {
+  return {kIntegerBit, kNotFinite, negative};
+}
+
+// Rounds a value already on its grid to nearest, ties to even, and packs it. A carry out of
+// the significand moves the value to the next binade, or from the subnormal grid to the
+// smallest normal value.
+constexpr Result RoundAligned(Unpacked u) {
+  if (u.extra > kHalf || (u.extra == kHalf && (u.significand & 1) != 0)) {
+    if (++u.significand == 0) {
+      u.significand = kIntegerBit;
+      ++u.exponent;
+    }
+  }
+  if (u.exponent > kMaxBiasedExponent) return {Infinity(u.negative), Exception::kOverflow};
+  const bool normal = (u.significand & kIntegerBit) != 0;
+  return {{u.significand, static_cast<std::uint16_t>(normal ? u.exponent : 0), u.negative}};
+}
+
+// The one way from an exact value to a REAL, for every operation and every conversion.
+constexpr Result RoundAndPack(Unpacked u) {
+  return RoundAligned(AlignToGrid(u));
+}
+
+// The same for (m.significand + f) x 2^m.exponent, with m.significand not 0 and 0 <= f < 1,
+// f > 0 exactly when `sticky`. A caller that sets `sticky` rounds at a place above the last bit
+// of m.significand (for instance by handing over at least 65 significant bits), so that f lies
+// wholly below the rounding and counts only as not zero.
+constexpr Result NormaliseRoundAndPack(bool negative, Dyadic m, bool sticky = false) {
+  const int shift = 128 - BitLength(m.significand);
+  const U128 bits = m.significand << shift;
+  return RoundAndPack({negative, m.exponent - shift + kBias + 127, High(bits),
+                       Low(bits) | static_cast<std::uint64_t>(sticky)});
+}
+
+}  // namespace kalvrin::extended
+
+#endif  // kalvrin/real/extended.h
+
+namespace kalvrin {
+namespace soft {
+
+using extended::Fields;
+using extended::Result;
+
+// The operations, correctly rounded. Operands are the fields of finite values in the form the
+// x87 unit gives them (a normal value has its integer bit set, a subnormal one has not). An
+// exception comes back with the value the x87 unit gives when it is masked; no REAL ever holds
+// such a value, since the operators end the run instead.
+Result Add(Fields a, Fields b);
+Result Subtract(Fields a, Fields b);
+Result Multiply(Fields a, Fields b);
+Result Divide(Fields a, Fields b);
+Result SquareRoot(Fields a);
+
+constexpr Fields FieldsOfMagnitude(bool negative, std::uint64_t magnitude) {
+  if (magnitude == 0) return {};
+  const int shift = std::countl_zero(magnitude);
+  return {magnitude << shift, static_cast<std::uint16_t>(extended::kBias + 63 - shift), negative};
+}
+
+// Exact: every integer of up to 64 bits fits the significand.
+template <std::integral I>
+constexpr Fields FieldsOfInteger(I value) {
+  if constexpr (std::is_signed_v<I>) {
+    const auto bits = static_cast<std::uint64_t>(value);  // two's complement
+    return value < 0 ? FieldsOfMagnitude(true, 0 - bits) : FieldsOfMagnitude(false, bits);
+  } else {
+    return FieldsOfMagnitude(false, value);
+  }
+}
+
+// 2^n for 0 <= n <= 8192, exactly.
+consteval long double PowerOfTwo(int n) {
+  long double power = 1, factor = 2;
+  for (;;) {
+    if ((n & 1) != 0) power *= factor;
+    n >>= 1;
+    if (n == 0) return power;
+    factor *= factor;
+  }
+}
+
+// Brings a positive finite `m` into [1, 2) by exact steps of powers of two, and returns the
+// binary exponent that was taken out. Each step stays within the normal range, so none rounds.
+consteval int TakeBinaryExponent(long double& m) {
+  int exponent = 0;
+  for (int step = 8192; step >= 1; step /= 2) {
+    const long double power = PowerOfTwo(step);
+    for (; m >= power; exponent += step) m /= power;
+    for (; m < 1; exponent -= step) m *= power;
+  }
+  return exponent;
+}
+
+// The REAL of a floating-point constant of the source. Where long double is the x87 format
+// itself (x86) it is taken exactly; where it is wider (binary128 on AArch64) it is rounded to
+// nearest. That second rounding of a decimal literal agrees with rounding the decimal value
+// itself, unless the wide value lies exactly halfway between two REALs: the literal's own side
+// of the midpoint is lost then, so such a constant is refused at compile time.
+consteval Fields FieldsOfConstant(long double constant) {
+  static_assert(std::numeric_limits<long double>::digits <= 128,
+                "the bits below a REAL's last place must fit one 64-bit word");
+  constexpr long double kMax = std::numeric_limits<long double>::max();
+  if (!(constant >= -kMax && constant <= kMax)) throw "a REAL constant must be a finite number";
+  if (constant == 0) {
+    return {0, 0, std::bit_cast<std::uint64_t>(static_cast<double>(constant)) >> 63 != 0};
+  }
+  const bool negative = constant < 0;
+  long double m = negative ? -constant : constant;
+  const int exponent = TakeBinaryExponent(m);
+  m *= PowerOfTwo(63);
+  const auto significand = static_cast<std::uint64_t>(m);
+  const auto extra =
+      static_cast<std::uint64_t>((m - static_cast<long double>(significand)) * PowerOfTwo(64));
+  const extended::Unpacked aligned =
+      extended::AlignToGrid({negative, exponent + extended::kBias, significand, extra});
+  if (aligned.extra == extended::kHalf) {
+    throw "this constant lies halfway between two REALs here: write it with more digits or in "
+          "hexadecimal";
+  }
+  const Result rounded = extended::RoundAligned(aligned);
+  if (rounded.exception != extended::Exception::kNone) {
+    throw "this constant exceeds the largest REAL";
+  }
+  return rounded.value;
+}
+
+}  // namespace soft
+
+class SoftReal {
+ public:
+  constexpr SoftReal() = default;
+  template <std::integral I>
+  constexpr SoftReal(I value) : fields_(soft::FieldsOfInteger(value)) {}  // NOLINT
+  // Constants written in the source, such as 0.5 or 1e-5L; a variable of a floating-point type
+  // does not convert, since another platform would round it differently.
+  consteval SoftReal(double constant) : fields_(soft::FieldsOfConstant(constant)) {}       // NOLINT
+  consteval SoftReal(long double constant) : fields_(soft::FieldsOfConstant(constant)) {}  // NOLINT
+
+  // The value of the given fields: the sign, the biased exponent (0 for zero and subnormal
+  // values) and the significand with its explicit integer bit.
+  static SoftReal FromBits(bool negative, std::uint16_t biased_exponent,
+                           std::uint64_t significand) {
+    return SoftReal(extended::Fields{
+        .significand = significand, .biased_exponent = biased_exponent, .negative = negative});
+  }
+  bool negative() const { return fields_.negative; }
+  std::uint16_t biased_exponent() const { return fields_.biased_exponent; }
+  std::uint64_t significand() const { return fields_.significand; }
+
+  [[gnu::always_inline]] friend SoftReal operator+(SoftReal a, SoftReal b) {
+    return SoftReal(Sum(a.fields_, b.fields_));
+  }
+  [[gnu::always_inline]] friend SoftReal operator-(SoftReal a, SoftReal b) {
+    return SoftReal(Difference(a.fields_, b.fields_));
+  }
+  [[gnu::always_inline]] friend SoftReal operator*(SoftReal a, SoftReal b) {
+    return SoftReal(Product(a.fields_, b.fields_));
+  }
+  [[gnu::always_inline]] friend SoftReal operator/(SoftReal a, SoftReal b) {
+    return SoftReal(Quotient(a.fields_, b.fields_));
+  }
+  [[gnu::always_inline]] friend constexpr SoftReal operator-(SoftReal a) {
+    a.fields_.negative = !a.fields_.negative;
+    return a;
+  }
+  [[gnu::always_inline]] SoftReal& operator+=(SoftReal b) { return *this = *this + b; }
+  [[gnu::always_inline]] SoftReal& operator-=(SoftReal b) { return *this = *this - b; }
+  [[gnu::always_inline]] SoftReal& operator*=(SoftReal b) { return *this = *this * b; }
+  [[gnu::always_inline]] SoftReal& operator/=(SoftReal b) { return *this = *this / b; }
+
+  [[gnu::always_inline]] friend constexpr SoftReal fabs(SoftReal a) {
+    a.fields_.negative = false;
+    return a;
+  }
+  [[gnu::always_inline]] friend SoftReal sqrt(SoftReal a) { return SoftReal(Root(a.fields_)); }
+
+  // Exact, with +0 equal to -0.
+  friend constexpr bool operator==(SoftReal a, SoftReal b) {
+    return a.fields_ == b.fields_ || (a.IsZero() && b.IsZero());
+  }
+  friend constexpr bool operator!=(SoftReal a, SoftReal b) { return !(a == b); }
+  friend constexpr bool operator<(SoftReal a, SoftReal b) { return Less(a, b); }
+  friend constexpr bool operator<=(SoftReal a, SoftReal b) { return !Less(b, a); }
+  friend constexpr bool operator>(SoftReal a, SoftReal b) { return Less(b, a); }
+  friend constexpr bool operator>=(SoftReal a, SoftReal b) { return !Less(a, b); }
+
+ private:
+  constexpr explicit SoftReal(extended::Fields fields) : fields_(fields) {}
+
+  // Out of line on purpose, like the checks of CheckedArray: the return address of each is the
+  // operation in the caller's code, where a failure is reported.
+  [[gnu::noinline]] static extended::Fields Sum(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Difference(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Product(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Quotient(extended::Fields a, extended::Fields b);
+  [[gnu::noinline]] static extended::Fields Root(extended::Fields a);
+
+  constexpr bool IsZero() const { return fields_.significand == 0; }
+  // The order of magnitudes is that of the exponent and then the significand.
+  static constexpr bool MagnitudeBelow(SoftReal a, SoftReal b) {
+    const extended::Fields &x = a.fields_, &y = b.fields_;
+    if (x.biased_exponent != y.biased_exponent) return x.biased_exponent < y.biased_exponent;
+    return x.significand < y.significand;
+  }
+  static constexpr bool Less(SoftReal a, SoftReal b) {
+    if (a.fields_.negative != b.fields_.negative) {
+      return a.fields_.negative && !(a.IsZero() && b.IsZero());
+    }
+    return a.fields_.negative ? MagnitudeBelow(b, a) : MagnitudeBelow(a, b);
+  }
+
+  extended::Fields fields_;
+};
+
+}  // namespace kalvrin
+
+#endif  // kalvrin/real/soft.h
+#else
+// --- kalvrin/real/hardware.h
+#ifndef KALVRIN_INLINED_kalvrin_real_hardware_h
+#define KALVRIN_INLINED_kalvrin_real_hardware_h
+// REAL computed by the x87 unit itself: a thin wrapper around long double that allows exactly the
+// operations of the software REAL, so that a checker which builds here builds everywhere.
+//
+// The unit runs with precision control at 64 bits and round to nearest, and traps overflow,
+// division by zero and invalid operations (set at start-up): the trap ends the run with the
+// run-time error, at the instruction that raised it. Operations are inlined into their callers
+// in every build type, so that the trap's address is the caller's own.
+
+#include <concepts>
+#include <cstdint>
+#include <limits>
+
+// --- kalvrin/real/extended.h
+#ifndef KALVRIN_INLINED_kalvrin_real_extended_h
+#define KALVRIN_INLINED_kalvrin_real_extended_h
+// The 80-bit extended format of REAL, in one place for every part of the library that takes a
+// value apart or puts one together: the software REAL, the decimal conversion in both directions
+// and the tolerance. Its one rounding, RoundAndPack, serves every operation and every conversion
+// alike, so that ties, subnormal results and overflow are decided here and nowhere else.
+//
+// A value has a sign, a biased exponent of 15 bits and a significand of 64 bits that carries its
+// integer bit explicitly: set in a normal value (biased exponent 1 to kMaxBiasedExponent), clear
+// in a subnormal one and in zero (biased exponent 0, which counts as 1). The value is then
+// significand x 2^(biased exponent - kBias - 63), from the smallest subnormal 2^-16445 to the
+// largest finite (2 - 2^-63) x 2^16383. The biased exponent kNotFinite marks the infinities and
+// NaNs, which no REAL holds.
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace kalvrin::extended {
+
+__extension__ typedef unsigned __int128 U128;
+
+inline constexpr std::int32_t kBias = 16383;
+inline constexpr std::int32_t kMaxBiasedExponent = 0x7FFE;
+inline constexpr std::uint16_t kNotFinite = 0x7FFF;
+inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+// The top bit of the word above the significand in memory (Store, Load).
+inline constexpr std::uint16_t kSignBit = 0x8000;
+
+// In the order the x87 unit stores them, which also passes them best between functions.
+struct Fields {
+  std::uint64_t significand = 0;
+  std::uint16_t biased_exponent = 0;
+  bool negative = false;
+  friend constexpr bool operator==(const Fields&, const Fields&) = default;
+};
+
+// In memory, as the x87 unit stores a value (a long double on x86): ten bytes, the significand's
+// 64 bits and then the 16-bit word of the sign and the biased exponent.
+inline void Store(const Fields& f, void* bytes) {
+  const auto top = static_cast<std::uint16_t>((f.negative ? kSignBit : 0) | f.biased_exponent);
+  std::memcpy(bytes, &f.significand, 8);
+  std::memcpy(static_cast<unsigned char*>(bytes) + 8, &top, 2);
+}
+inline Fields Load(const void* bytes) {
+  Fields f;
+  std::uint16_t top;
+  std::memcpy(&f.significand, bytes, 8);
+  std::memcpy(&top, static_cast<const unsigned char*>(bytes) + 8, 2);
+  f.biased_exponent = static_cast<std::uint16_t>(top & ~kSignBit);
+  f.negative = (top & kSignBit) != 0;
+  return f;
+}
+
+// What computing a value raises: each is a trap of the x87 unit as the library sets it. Rounding
+// raises an overflow alone; the others are the software REAL's operations' own.
+enum class Exception : std::uint8_t { kNone, kOverflow, kDivisionByZero, kInvalid };
+
+// When an exception is raised, the value is the one the x87 unit gives with that exception
+// masked: an infinity for an overflow or a division by zero, the negative quiet NaN for an
+// invalid operation.
+struct Result {
+  Fields value;
+  Exception exception = Exception::kNone;
+  friend constexpr bool operator==(const Result&, const Result&) = default;
+};
+
+constexpr std::uint64_t High(U128 x) {
+  return static_cast<std::uint64_t>(x >> 64);
+}
+constexpr std::uint64_t Low(U128 x) {
+  return static_cast<std::uint64_t>(x);
+}
+// The count of significant bits: 0 for 0.
+constexpr int BitLength(U128 x) {
+  return High(x) != 0 ? 128 - std::countl_zero(High(x)) : 64 - std::countl_zero(Low(x));
+}
+
+// An exact magnitude, significand x 2^exponent: a finite value, or the exact product of two.
+struct Dyadic {
+  U128 significand;
+  std::int32_t exponent;
+};
+
+constexpr Dyadic MagnitudeOf(const Fields& f) {
+  return {f.significand, std::max<std::int32_t>(f.biased_exponent, 1) - kBias - 63};
+}
+
+// Of the bits below a significand's last place: exactly half a unit.
+inline constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+
+// An exact value on its way to a REAL: (significand + extra / 2^64) x 2^(exponent - kBias - 63),
+// the exponent unbounded. The significand has its integer bit set, unless the value is zero or
+// has been aligned to the subnormal grid. `extra` holds the bits below the last place; when bits
+// further down are not all zero, its lowest bit is set: rounding needs to know no more of them.
+struct Unpacked {
+  bool negative = false;
+  std::int32_t exponent = 0;
+  std::uint64_t significand = 0;
+  std::uint64_t extra = 0;
+};
+
+// The significand normalised, whatever the encoding: a subnormal value gets an exponent below 1.
+constexpr Unpacked Unpack(const Fields& f) {
+  if (f.significand == 0) return {f.negative, 0, 0, 0};
+  const int shift = std::countl_zero(f.significand);
+  return {f.negative, std::max<std::int32_t>(f.biased_exponent, 1) - shift, f.significand << shift,
+          0};
+}
+
+// Shifted right by `count`, with the lowest bit set when any bit that fell off was set.
+constexpr U128 ShiftRightJamming(U128 x, std::int32_t count) {
+  if (count == 0) return x;
+  if (count >= 128) return x != 0;
+  return (x >> count) | static_cast<U128>((x << (128 - count)) != 0);
+}
+
+// A value below the smallest normal exponent moves onto the grid of the subnormal values: its
+// significand is shifted right to the exponent 1 and what falls off goes into `extra`. Rare, so
+// kept out of the straight path of every operation that rounds.
+[[gnu::cold]] constexpr Unpacked AlignSubnormal(Unpacked u) {
+  const U128 bits = ShiftRightJamming(U128{u.significand} << 64 | u.extra, 1 - u.exponent);
+  return {u.negative, 1, High(bits), Low(bits)};
+}
+constexpr Unpacked AlignToGrid(Unpacked u) {
+  return u.exponent >= 1 ? u : AlignSubnormal(u);
+}
+
+constexpr Fields Infinity(bool negative) {
+  return {kIntegerBit, kNotFinite, negative};
+}
+
+// Rounds a value already on its grid to nearest, ties to even, and packs it. A carry out of
+// the significand moves the value to the next binade, or from the subnormal grid to the
+// smallest normal value.
+constexpr Result RoundAligned(Unpacked u) {
+  if (u.extra > kHalf || (u.extra == kHalf && (u.significand & 1) != 0)) {
+    if (++u.significand == 0) {
+      u.significand = kIntegerBit;
+      ++u.exponent;
+    }
+  }
+  if (u.exponent > kMaxBiasedExponent) return {Infinity(u.negative), Exception::kOverflow};
+  const bool normal = (u.significand & kIntegerBit) != 0;
+  return {{u.significand, static_cast<std::uint16_t>(normal ? u.exponent : 0), u.negative}};
+}
+
+// The one way from an exact value to a REAL, for every operation and every conversion.
+constexpr Result RoundAndPack(Unpacked u) {
+  return RoundAligned(AlignToGrid(u));
+}
+
+// The same for (m.significand + f) x 2^m.exponent, with m.significand not 0 and 0 <= f < 1,
+// f > 0 exactly when `sticky`. A caller that sets `sticky` rounds at a place above the last bit
+// of m.significand (for instance by handing over at least 65 significant bits), so that f lies
+// wholly below the rounding and counts only as not zero.
+constexpr Result NormaliseRoundAndPack(bool negative, Dyadic m, bool sticky = false) {
+  const int shift = 128 - BitLength(m.significand);
+  const U128 bits = m.significand << shift;
+  return RoundAndPack({negative, m.exponent - shift + kBias + 127, High(bits),
+                       Low(bits) | static_cast<std::uint64_t>(sticky)});
+}
+
+}  // namespace kalvrin::extended
+
+#endif  // kalvrin/real/extended.h
+
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::is_iec559,
+              "the hardware REAL needs long double in the x87 80-bit extended format");
+
+namespace kalvrin {
+
+class HardwareReal {
+ public:
+  constexpr HardwareReal() = default;
+  // Integers convert exactly: every one of up to 64 bits fits the significand.
+  template <std::integral I>
+  constexpr HardwareReal(I value) : value_(static_cast<long double>(value)) {}  // NOLINT
+  // Constants written in the source, such as 0.5 or 1e-5L; a variable of a floating-point type
+  // does not convert, since another platform would round it differently.
+  consteval HardwareReal(double constant) : value_(Finite(constant)) {}       // NOLINT
+  consteval HardwareReal(long double constant) : value_(Finite(constant)) {}  // NOLINT
+
+  // The value of the given fields: the sign, the biased exponent (0 for zero and subnormal
+  // values) and the significand with its explicit integer bit.
+  static HardwareReal FromBits(bool negative, std::uint16_t biased_exponent,
+                               std::uint64_t significand) {
+    HardwareReal r;
+    extended::Store(
+        {.significand = significand, .biased_exponent = biased_exponent, .negative = negative},
+        &r.value_);
+    return r;
+  }
+  // Read from the value's bytes in memory, never through the unit's registers.
+  bool negative() const { return extended::Load(&value_).negative; }
+  std::uint16_t biased_exponent() const { return extended::Load(&value_).biased_exponent; }
+  std::uint64_t significand() const { return extended::Load(&value_).significand; }
+
+  [[gnu::always_inline]] friend HardwareReal operator+(HardwareReal a, HardwareReal b) {
+    return Of(a.value_ + b.value_);
+  }
+  [[gnu::always_inline]] friend HardwareReal operator-(HardwareReal a, HardwareReal b) {
+    return Of(a.value_ - b.value_);
+  }
+  [[gnu::always_inline]] friend HardwareReal operator*(HardwareReal a, HardwareReal b) {
+    return Of(a.value_ * b.value_);
+  }
+  [[gnu::always_inline]] friend HardwareReal operator/(HardwareReal a, HardwareReal b) {
+    return Of(a.value_ / b.value_);
+  }
+  [[gnu::always_inline]] friend constexpr HardwareReal operator-(HardwareReal a) {
+    return Of(-a.value_);
+  }
+  [[gnu::always_inline]] HardwareReal& operator+=(HardwareReal b) { return *this = *this + b; }
+  [[gnu::always_inline]] HardwareReal& operator-=(HardwareReal b) { return *this = *this - b; }
+  [[gnu::always_inline]] HardwareReal& operator*=(HardwareReal b) { return *this = *this * b; }
+  [[gnu::always_inline]] HardwareReal& operator/=(HardwareReal b) { return *this = *this / b; }
+
+  [[gnu::always_inline]] friend constexpr HardwareReal fabs(HardwareReal a) {
+    return Of(__builtin_fabsl(a.value_));
+  }
+  // The instruction itself: a call of the C library's sqrtl would set errno instead of trapping.
+  [[gnu::always_inline]] friend HardwareReal sqrt(HardwareReal a) {
+    asm("fsqrt" : "+t"(a.value_));
+    return a;
+  }
+
+  friend constexpr bool operator==(HardwareReal a, HardwareReal b) { return a.value_ == b.value_; }
+  friend constexpr bool operator!=(HardwareReal a, HardwareReal b) { return a.value_ != b.value_; }
+  friend constexpr bool operator<(HardwareReal a, HardwareReal b) { return a.value_ < b.value_; }
+  friend constexpr bool operator<=(HardwareReal a, HardwareReal b) { return a.value_ <= b.value_; }
+  friend constexpr bool operator>(HardwareReal a, HardwareReal b) { return a.value_ > b.value_; }
+  friend constexpr bool operator>=(HardwareReal a, HardwareReal b) { return a.value_ >= b.value_; }
+
+ private:
+  // No REAL is ever infinite or undefined, a constant no more than a result.
+  static consteval long double Finite(long double constant) {
+    constexpr long double kMax = std::numeric_limits<long double>::max();
+    if (!(constant >= -kMax && constant <= kMax)) throw "a REAL constant must be a finite number";
+    return constant;
+  }
+  static constexpr HardwareReal Of(long double v) {
+    HardwareReal r;
+    r.value_ = v;
+    return r;
+  }
+  long double value_ = 0;
+};
+
+}  // namespace kalvrin
+
+#endif  // kalvrin/real/hardware.h
+#endif
+
+namespace kalvrin {
+#if KALVRIN_REAL_SOFT
+using Real = SoftReal;
+#else
+using Real = HardwareReal;
+#endif
+}  // namespace kalvrin
+
+using REAL = kalvrin::Real;
+
+#endif  // kalvrin/real/real.h
+
+enum TResult : std::uint8_t { _OK = 0, _PC = 1, _WA = 2, _PE = 3, _Fail = 4, _Dirt = 5 };
+
+enum TMode : std::uint8_t { _Input = 0, _Output = 1, _Answer = 2 };
+
+// A counted string of at most 255 code-page-866 bytes. Every join is cut to its first 255
+// bytes, so no message, name or token can ever grow beyond that.
+class TString {
+ public:
+  static constexpr std::size_t kMaxLength = 255;
+
+  constexpr TString() = default;
+
+  // Text of the program's own, in UTF-8, stored in code page 866: a literal, a choice between
+  // literals (`c ? "меньше" : "больше"`) or a char buffer filled at run time, up to its first
+  // NUL. Where the text is a constant, the conversion is made at compile time and a character
+  // that code page 866 lacks is a compile-time error; in text known only at run time such a
+  // character, or a malformed sequence, becomes "?".
+  template <std::size_t N>
+  constexpr TString(const char (&utf8)[N])  // NOLINT(google-explicit-constructor)
+      : TString(FromUtf8(std::string_view(utf8, BoundedLength(utf8, N)))) {}
+  // The same for a pointer to NUL-terminated UTF-8. A template, so that an array keeps the
+  // constructor above, which a plain pointer parameter would take from it.
+  template <typename Pointer>
+  requires std::same_as<Pointer, const char*> || std::same_as<Pointer, char*>
+  constexpr TString(const Pointer& utf8)  // NOLINT(google-explicit-constructor)
+      : TString(FromUtf8(utf8)) {}
+
+  // UTF-8 text made at run time, such as a std::string, converted as above.
+  static constexpr TString FromUtf8(std::string_view utf8) {
+    TString s;
+    for (std::size_t i = 0; i < utf8.size() && s.size() < kMaxLength;) {
+      const int byte = kalvrin::cp866::Encode(DecodeUtf8(utf8, i));
+      if (byte < 0 && std::is_constant_evaluated()) throw "character outside code page 866";
+      s += byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return s;
+  }
+
+  // Bytes from outside (a file name, a file's characters), taken as code page 866 unchanged.
+  static constexpr TString FromBytes(std::string_view bytes) {
+    TString s;
+    for (char c : bytes) s += c;
+    return s;
+  }
+
+  constexpr std::size_t size() const { return length_; }
+  constexpr bool empty() const { return length_ == 0; }
+  constexpr const char* data() const { return bytes_.data(); }
+  constexpr std::string_view view() const { return {bytes_.data(), length_}; }
+  constexpr char operator[](std::size_t i) const { return bytes_[i]; }
+
+  constexpr TString& operator+=(char c) {
+    if (length_ < kMaxLength) bytes_[length_++] = c;
+    return *this;
+  }
+  constexpr TString& operator+=(const TString& s) {
+    for (char c : s.view()) *this += c;
+    return *this;
+  }
+  friend constexpr TString operator+(TString a, const TString& b) { return a += b; }
+  friend constexpr bool operator==(const TString& a, const TString& b) {
+    return a.view() == b.view();
+  }
+
+ private:
+  static constexpr char32_t kMalformed = 0xFFFFFFFF;  // no character of any code page
+
+  static constexpr std::size_t BoundedLength(const char* s, std::size_t capacity) {
+    std::size_t n = 0;
+    while (n < capacity && s[n] != '\0') ++n;
+    return n;
+  }
+
+  // The character that starts at `i`, which is moved past it. A malformed sequence (a stray
+  // continuation byte, a cut or overlong sequence, a surrogate, a value beyond U+10FFFF) gives
+  // kMalformed and is passed over as far as it looked well-formed.
+  static constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(s[i++]);
+    if (lead < 0x80) return lead;
+    const int extra = lead < 0xC0 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : -1;
+    if (extra < 0) return kMalformed;
+    char32_t c = lead & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k, ++i) {
+      if (i == s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return kMalformed;
+      c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return kMalformed;
+    return c;
+  }
+
+  std::uint8_t length_ = 0;
+  std::array<char, kMaxLength> bytes_{};
+};
+
+// A set of 8-bit characters.
+class CharSet {
+ public:
+  constexpr CharSet() = default;
+  constexpr CharSet(std::initializer_list<unsigned char> members) {
+    for (unsigned char c : members) words_[c / 64] |= std::uint64_t{1} << (c % 64);
+  }
+  constexpr bool contains(char c) const {
+    const auto b = static_cast<unsigned char>(c);
+    return (words_[b / 64] >> (b % 64)) & 1;
+  }
+  // The largest member; 0 when there is none.
+  constexpr unsigned char largest() const {
+    for (std::size_t w = words_.size(); w-- > 0;) {
+      if (words_[w] != 0) {
+        return static_cast<unsigned char>(w * 64 + 63 - std::countl_zero(words_[w]));
+      }
+    }
+    return 0;
+  }
+
+ private:
+  std::array<std::uint64_t, 4> words_{};
+};
+
+inline constexpr CharSet Blanks{9, 10, 13, 32};
+
+// The current character of a stream whose data are exhausted; in a file, it ends the data.
+inline constexpr char EofChar = 26;
+
+namespace kalvrin {
+
+// A file read once, from start to end, through a fixed buffer. Its data end before the first
+// byte 26, which is never consumed.
+class SequentialFile {
+ public:
+  static constexpr std::size_t kBufferSize = std::size_t{1} << 17;
+  // The first load asks for a page's worth, every later one for the whole buffer: most files of
+  // a test are small, and a long one is often refused within its first bytes, while a whole load
+  // would touch every page of the buffer for it.
+  static constexpr std::size_t kFirstLoad = 4096;
+  // The longest run that TakeRun hands over.
+  static constexpr std::size_t kMaxRun = TString::kMaxLength + 1;
+
+  // What became of the file, for whoever reads it to report.
+  enum class State : std::uint8_t {
+    kReadable,
+    // Not opened for what a contestant's program can cause: no such file or path, access
+    // denied, a directory.
+    kMissing,
+    // Not opened for the machine's own reasons: no free descriptor, no memory, a name too long
+    // for the system; or a standard input that is not open or not a file, which only a judge
+    // can cause.
+    kUnopenable,
+    // A read failed for the machine's own reasons, an I/O error and the like: the data did not
+    // end where the reading stopped.
+    kReadFailed,
+  };
+
+  // Opens the file `path` for reading.
+  State Open(const char* path);
+  // Reads the process's standard input.
+  State OpenStandardInput();
+  // Harmless when the file is not open.
+  void Close();
+
+  State state() const { return state_; }
+  // The system's error number of the failure that the state tells.
+  int error() const { return error_; }
+
+  // The end test: looks at the next byte without consuming it, filling the buffer when it is
+  // empty. A read that fails ends the data too, and leaves the state kReadFailed. A read that
+  // finds no data yet on a descriptor that does not wait waits for them.
+  bool AtEnd() { return (next_ == filled_ && !Refill()) || buffer_[next_] == EofChar; }
+  // The next byte; only after AtEnd() has said there is one.
+  char Take() { return static_cast<char>(buffer_[next_++]); }
+  // Consumes bytes while they belong to `set`, stopping at the end of the data.
+  void SkipWhile(const CharSet& set);
+  // The run of bytes that begins with the byte last taken and goes on up to the first byte of
+  // `ends` or the end of the data, cut at `limit` bytes (at most kMaxRun): the bytes of a token,
+  // where they lie in the buffer. The bytes after the first are consumed, so that the byte that
+  // ended the run is the next to take. The view lasts until the file is read again.
+  //
+  // Inline, since a checker may take millions of tokens: where the caller's set is a constant,
+  // the scan is compiled for it.
+  std::string_view TakeRun(const CharSet& ends, std::size_t limit) {
+    const std::size_t start = next_ - 1;
+    const std::size_t stop = start + limit < filled_ ? start + limit : filled_;
+    next_ = EndOfRun(next_, stop, ends);
+    if (next_ < filled_ || next_ - start == limit) return Bytes(start, next_);
+    return TakeRunAcrossLoads(start, ends, limit);
+  }
+
+ private:
+  // The buffer's data begin here. The bytes before are room for the start of a run that goes on
+  // into the next load, which is moved in front of it so that the run stays in one piece.
+  static constexpr std::size_t kLoad = kMaxRun;
+  // Bytes after the data, so that a scan may read a whole word where the data end within it.
+  static constexpr std::size_t kSlack = 8;
+
+  State Attach(int descriptor, State not_a_file);
+  // One read of at most `size` bytes into the buffer, going on after interruptions and waiting
+  // for data that have not come yet; what read() returned.
+  std::ptrdiff_t Load(std::size_t size);
+  bool Refill();
+
+  std::string_view Bytes(std::size_t from, std::size_t to) const {
+    return {reinterpret_cast<const char*>(buffer_ + from), to - from};
+  }
+
+  // The first index of [from, to) whose byte is a member of `ends` or 26; `to` when there is
+  // none. Where no member lies above 127, every byte above the largest of them and 26 is passed
+  // over eight at a time, in a word: only the few bytes at or below it are looked at one by one.
+  // May read the kSlack bytes after `to`.
+  std::size_t EndOfRun(std::size_t from, std::size_t to, const CharSet& ends) const {
+    const unsigned bound = ends.largest() > EofChar ? ends.largest() : EofChar;
+    const auto ends_run = [&](std::size_t i) {
+      return ends.contains(static_cast<char>(buffer_[i])) || buffer_[i] == EofChar;
+    };
+    if (bound >= 128) {
+      while (from < to && !ends_run(from)) ++from;
+      return from;
+    }
+    constexpr std::uint64_t kEachByte = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = kEachByte * 0x80;
+    while (from < to) {
+      std::uint64_t word;
+      std::memcpy(&word, buffer_ + from, sizeof word);
+      // The high bit of each byte at most `bound`: its low seven bits plus 127 - bound carry
+      // into it only when the byte is above, and nothing carries on into the next byte.
+      const std::uint64_t low = ~(((word & ~kHighBits) + kEachByte * (127 - bound)) | word);
+      const std::uint64_t flags = low & kHighBits;
+      if (flags == 0) {
+        from += sizeof word;
+        continue;
+      }
+      from += static_cast<std::size_t>(std::endian::native == std::endian::little
+                                           ? std::countr_zero(flags)
+                                           : std::countl_zero(flags)) /
+              8;
+      if (from >= to || ends_run(from)) break;
+      ++from;
+    }
+    return from < to ? from : to;
+  }
+
+  // TakeRun's run where it reaches the end of the load and may go on in the next ones.
+  std::string_view TakeRunAcrossLoads(std::size_t start, const CharSet& ends, std::size_t limit);
+
+  int descriptor_ = 0;
+  bool open_ = false;
+  State state_ = State::kReadable;
+  int error_ = 0;
+  // Set once a read has found the end or failed: the end, once seen, is the end, and a file is
+  // not asked again.
+  bool ended_ = false;
+  // Both 0 before the first load: the streams are zero-initialized and cost no page of the
+  // program's file.
+  std::size_t next_ = 0;
+  std::size_t filled_ = 0;
+  unsigned char buffer_[kLoad + kBufferSize + kSlack] = {};
+};
+
+}  // namespace kalvrin
+
+// One of the three input streams. It never returns a failure: a missing or malformed datum ends
+// the run through QUIT, charged to the contestant on ouf and to the checker on inf and ans.
+class InStream {
+ public:
+  char cur = 0;  // the next unconsumed character, or EofChar once the data are exhausted
+  kalvrin::SequentialFile f;
+  TString name;  // the file's name as given, whole
+  TMode mode = _Input;
+  bool opened = false;
+
+  void init(const TString& fname, TMode m);
+  // NextChar, eof and skip on an input or answer whose file could not be opened end the run as a
+  // checker failure: a checker that asks whether its data are exhausted must not judge against
+  // nothing. A read that fails ends it too, wherever it happens: the data did not end there.
+  void NextChar() {
+    if (cur != EofChar) {
+      cur = f.AtEnd() ? EndOfData() : f.Take();
+    } else if (Missing()) {
+      FailMissing();
+    }
+  }
+  bool eof() const {
+    if (cur == EofChar && Missing()) FailMissing();
+    return cur == EofChar;
+  }
+  // Consumes characters while `cur` is in `setof`. Between tokens a blank mostly stands alone,
+  // and that one is consumed right here; a longer run is passed over by the file in bulk.
+  void skip(const CharSet& setof) {
+    if (cur == EofChar && Missing()) FailMissing();
+    while (setof.contains(cur) && cur != EofChar) {
+      NextChar();
+      if (setof.contains(cur) && cur != EofChar) f.SkipWhile(setof);
+    }
+  }
+
+  TString ReadWord(const CharSet& Before, const CharSet& After);
+  std::int16_t ReadInteger();
+  std::int32_t ReadLongint();
+  REAL ReadReal();
+
+  [[noreturn]] void QUIT(TResult res, const TString& msg);
+
+  // Skips blanks, then tells whether the data are exhausted: nothing but blanks was left.
+  bool OnlyBlanksLeft();
+  // The characters from `cur` up to the end of its line, which is consumed: a line feed, a
+  // carriage return and a line feed, or the end of the data. A carriage return anywhere else
+  // belongs to the line. At most 255 characters.
+  TString ReadRestOfLine();
+  // The current character, whatever it is, blanks included.
+  char ReadCharacter();
+  // A token in the syntax of ReadLongint (decimal, or "$" hexadecimal), 64 bits wide.
+  std::int64_t ReadInt64();
+  // A token that is a decimal integer of 64 bits: an optional sign and digits, never "$".
+  std::int64_t ReadDecimal();
+  // The same, which must lie within low..high.
+  std::int64_t ReadDecimal(std::int64_t low, std::int64_t high);
+  // A REAL as ReadReal reads it, which must lie within low..high.
+  REAL ReadReal(REAL low, REAL high);
+  // A token as ReadWord(Blanks, Blanks) reads it, of at most `max_length` bytes: a longer one is
+  // refused as soon as its byte max_length + 1 is current, so memory stays within the limit.
+  std::string ReadLongWord(std::size_t max_length);
+
+ private:
+  // Only an input or an answer can be missing: a missing output ends the run at once.
+  bool Missing() const { return f.state() == kalvrin::SequentialFile::State::kMissing; }
+  [[noreturn]] void FailMissing() const;
+  // The current character once the file has no more bytes to give: EofChar, unless its read
+  // failed, which ends the run.
+  [[gnu::cold]] char EndOfData();
+};
+
+extern InStream inf, ouf, ans;
+
+// The result file's name; empty when no result file is to be written.
+extern TString ResultName;
+
+// Reports the verdict and ends the run; it never returns.
+[[noreturn]] void QUIT(TResult res, TString msg);
+// The same for a comment written as a literal, or in a char buffer, in UTF-8. The comment is
+// converted here rather than where it is written, so that a checker's many literal comments
+// take no room of its own frame: a report may have only the little stack that a limit leaves.
+template <std::size_t N>
+[[noreturn, gnu::noinline]] void QUIT(TResult res, const char (&utf8)[N]) {
+  QUIT(res, TString(utf8));
+}
+
+// Number syntax. `code` is 0 when the whole text is accepted; otherwise it is the position,
+// counted from 1, where the scan stopped, and the value is 0.
+void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code);
+void ParseReal(const TString& text, REAL& value, std::int16_t& code);
+// The syntax of ParseLongint over 64 bits: "$" with at most 16 significant digits.
+void ParseInt64(const TString& text, std::int64_t& value, std::int16_t& code);
+// An optional sign and decimal digits, over 64 bits.
+void ParseDecimal(const TString& text, std::int64_t& value, std::int16_t& code);
+
+// The decimal text of `value`, for comments: a minus sign when it is negative, no plus sign.
+TString IntegerText(std::int64_t value);
+// The text of `value` with `digits` digits after the point (none, and no point, for 0), rounded
+// exactly from the value to nearest, ties to even: printf's "%.Nf", the same whichever REAL is
+// built. A minus sign whenever the sign is set, so also "-0.00". Cut at 255 like every text.
+TString RealText(REAL value, std::uint32_t digits);
+
+// Whether the contestant's `found` lies close enough to the jury's `expected`: within
+// `absolute` of it, or within `relative` times its magnitude. Decided exactly on the values, as
+// if the difference and the product were computed without rounding, so that no value makes it
+// overflow or trap.
+bool WithinTolerance(REAL found, REAL expected, REAL absolute, REAL relative);
+
+#endif  // kalvrin/kalvrin.h
+
+namespace kalvrin::protocol {
+
+// Runs once, before main(): takes the command line as this judging system writes it, opens
+// inf, ouf and ans, and decides where the checker's own writes go. Ends the run through QUIT
+// when the command line is wrong or the contestant's output is missing.
+void StartUp();
+
+// Tells the judging system the verdict `res` (one of the six; an accepted answer has already
+// been tested for trailing data) with its comment, and ends the run.
+[[noreturn]] void Report(TResult res, const TString& msg);
+
+}  // namespace kalvrin::protocol
+
+#endif  // kalvrin/protocol/protocol.h
+// --- kalvrin/run_end.h
+#ifndef KALVRIN_INLINED_kalvrin_run_end_h
+#define KALVRIN_INLINED_kalvrin_run_end_h
+// A jury's mistakes that would end a run without any verdict, which a judging system reads as
+// whatever the exit status happens to say (0 accepts in several of them): main() returning, or
+// exit() called, before QUIT, and an exception that leaves main(). Each becomes a checker failure,
+// reported by the checker's protocol like any other.
+
+namespace kalvrin {
+
+// From here on, every end of the run that does not pass through QUIT is a checker failure.
+void CatchEndsWithoutVerdict();
+
+// The checker failure of an exception that leaves main(), with its what() when it is a standard
+// exception. CatchEndsWithoutVerdict makes it the C++ run-time's handler of such an exception.
+[[noreturn]] void EndWithUncaughtException();
+
+}  // namespace kalvrin
+
+#endif  // kalvrin/run_end.h
+
+namespace kalvrin {
+namespace {
+
+// Runs before every other initialiser of the program; the library's own globals need none.
+[[gnu::constructor(101)]] void Boot(int argc, char** argv, char** /*environment*/) {
+  // However the stack is exhausted, it runs out below the boot's own frame.
+  platform::PrepareProcess(argc, argv, __builtin_frame_address(0));
+  CatchEndsWithoutVerdict();
+  protocol::StartUp();
+}
+
+}  // namespace
+}  // namespace kalvrin
+
+// Nothing of a checker need refer to the start-up, and a static library's member that nothing
+// refers to is left out of the program. Every link of a checker names this symbol as undefined,
+// so that the start-up is always there, whatever main() uses.
+extern "C" void kalvrin_start_up() {}
+
+#endif  // kalvrin/boot.cpp
 // --- kalvrin/decimal/big_integer.cpp
 #ifndef KALVRIN_INLINED_kalvrin_decimal_big_integer_cpp
 #define KALVRIN_INLINED_kalvrin_decimal_big_integer_cpp
@@ -103,24 +1444,6 @@ constexpr std::uint64_t Low(U128 x) {
 // The count of significant bits: 0 for 0.
 constexpr int BitLength(U128 x) {
   return High(x) != 0 ? 128 - std::countl_zero(High(x)) : 64 - std::countl_zero(Low(x));
-}
-
-// The quotient and the remainder of (high x 2^64 + low) / divisor, for high < divisor, so that
-// the quotient fits 64 bits. x86-64 divides so in one instruction, which the compiler's 128-bit
-// division, a call to a general routine, never uses.
-struct Division {
-  std::uint64_t quotient, remainder;
-};
-inline Division DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
-#if defined(__x86_64__)
-  Division d;
-  asm("divq %4" : "=a"(d.quotient), "=d"(d.remainder) : "0"(low), "1"(high), "rm"(divisor));
-  return d;
-#else
-  const U128 dividend = U128{high} << 64 | low;
-  const auto quotient = static_cast<std::uint64_t>(dividend / divisor);
-  return {quotient, low - quotient * divisor};
-#endif
 }
 
 // An exact magnitude, significand x 2^exponent: a finite value, or the exact product of two.
@@ -419,6 +1742,73 @@ Result ExactPath(const ScanRecord& text, const Significand& s, const Fields& can
 }  // namespace kalvrin::decimal
 
 #endif  // kalvrin/decimal/internal.h
+// --- kalvrin/platform/arch.h
+#ifndef KALVRIN_INLINED_kalvrin_platform_arch_h
+#define KALVRIN_INLINED_kalvrin_platform_arch_h
+// What differs between processors: the set-up of the unit that computes REAL, the registers of a
+// program that a signal interrupted, the scan over a run of blanks, and the wide division of the
+// integer arithmetic. Each processor has one file of its own under arch/, and the generic file
+// serves every other processor. Which one is compiled is decided here alone, so that a build
+// from a plain list of every source of the library works on any processor: the files of the
+// others compile to nothing.
+
+#include <ucontext.h>
+
+#include <array>
+#include <cstdint>
+
+#if defined(__x86_64__)
+#define KALVRIN_ARCH_X86_64 1
+#elif defined(__aarch64__)
+#define KALVRIN_ARCH_AARCH64 1
+#else
+#define KALVRIN_ARCH_GENERIC 1
+#endif
+
+namespace kalvrin::platform {
+
+// Sets the unit that computes REAL as every run needs it, whatever the process inherited.
+void PrepareFloatingPoint();
+
+// The instruction that a signal interrupted, and the stack pointer at that moment; nullptr where
+// the processor's registers are unknown.
+const void* ProgramCounter(const ucontext_t& context);
+const void* StackPointer(const ucontext_t& context);
+
+// A set of at most four bytes, the form of the blanks, compared with many bytes at a time. A set
+// of fewer members repeats one of them.
+struct SmallSet {
+  std::array<unsigned char, 4> members;
+};
+
+// Passes over whole vectors of members of `set`, from `from` on: returns the start of the first
+// vector that holds any other byte, or of the last bytes before `to` that fill no vector.
+const unsigned char* SkipVectors(const SmallSet& set, const unsigned char* from,
+                                 const unsigned char* to);
+
+// The quotient and the remainder of (high x 2^64 + low) / divisor, for high < divisor, so that
+// the quotient fits 64 bits: the software REAL's quotient, the decimal conversion and the big
+// integer divide so. x86-64 does it in one instruction, which the compiler's 128-bit division, a
+// call to a general routine, never uses. Inline, in the arithmetic that calls it.
+struct Division {
+  std::uint64_t quotient, remainder;
+};
+inline Division DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+#if defined(KALVRIN_ARCH_X86_64)
+  Division d;
+  asm("divq %4" : "=a"(d.quotient), "=d"(d.remainder) : "0"(low), "1"(high), "rm"(divisor));
+  return d;
+#else
+  __extension__ typedef unsigned __int128 Dividend;
+  const Dividend dividend = Dividend{high} << 64 | low;
+  const auto quotient = static_cast<std::uint64_t>(dividend / divisor);
+  return {quotient, low - quotient * divisor};
+#endif
+}
+
+}  // namespace kalvrin::platform
+
+#endif  // kalvrin/platform/arch.h
 
 namespace kalvrin::decimal {
 
@@ -467,7 +1857,7 @@ void BigInteger::ShiftLeft(std::int32_t bits) {
 std::uint64_t BigInteger::DivideBy(std::uint64_t divisor) {
   std::uint64_t remainder = 0;
   for (std::size_t i = size_; i-- > 0;) {
-    const extended::Division d = extended::DivideWide(remainder, limbs_[i], divisor);
+    const platform::Division d = platform::DivideWide(remainder, limbs_[i], divisor);
     limbs_[i] = d.quotient;
     remainder = d.remainder;
   }
@@ -625,6 +2015,7 @@ Result ExactPath(const ScanRecord& text, const Significand& s, const Fields& can
 // exactly. Either way the result is rounded once.
 
 
+
 namespace kalvrin::decimal {
 namespace {
 
@@ -641,7 +2032,7 @@ Result RoundedQuotient(bool negative, std::uint64_t w, std::uint64_t d, int expo
     ++shift;
   }
   const auto [quotient, remainder] =
-      extended::DivideWide(extended::High(numerator), extended::Low(numerator), d);
+      platform::DivideWide(extended::High(numerator), extended::Low(numerator), d);
   // One more bit of the quotient, from twice the remainder (below 2^64 since d < 2^63), and
   // whatever is left of it as the sticky fraction.
   const std::uint64_t twice = 2 * remainder;
@@ -1392,814 +2783,7 @@ Result ToBinary(const ScanRecord& text) {
 #ifndef KALVRIN_INLINED_kalvrin_globals_cpp
 #define KALVRIN_INLINED_kalvrin_globals_cpp
 // The library's globals, prepared by the start-up before main() runs.
-// --- kalvrin/kalvrin.h
-#ifndef KALVRIN_INLINED_kalvrin_kalvrin_h
-#define KALVRIN_INLINED_kalvrin_kalvrin_h
-// The checker library: verdicts, the final report, and three input streams that read the
-// test's input (inf), the contestant's output (ouf) and the jury's answer (ans) token by token.
-//
-// Linking the library is enough: its start-up checks the command line and opens the three
-// streams before main() runs, so a checker's main() only reads values and calls QUIT.
 
-#include <array>
-#include <bit>
-#include <concepts>
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
-#include <initializer_list>
-#include <string>
-#include <string_view>
-#include <type_traits>
-
-// --- kalvrin/cp866.h
-#ifndef KALVRIN_INLINED_kalvrin_cp866_h
-#define KALVRIN_INLINED_kalvrin_cp866_h
-// Code page 866: the character set of every text the library handles.
-
-#include <array>
-#include <cstddef>
-#include <cstdint>
-
-namespace kalvrin::cp866 {
-
-// The Unicode character that each byte shows as. Control bytes map to the glyphs of the PC
-// character set rather than to themselves, so that a table lookup can never yield a control
-// character; 0x20-0x7E are ASCII.
-inline constexpr std::array<char32_t, 256> kGlyph = {
-    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9, 0x2642,
-    0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
-    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC, 0x0020, 0x0021, 0x0022, 0x0023,
-    0x0024, 0x0025, 0x0026, 0x0027, 0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F,
-    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B,
-    0x003C, 0x003D, 0x003E, 0x003F, 0x0040, 0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047,
-    0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D, 0x004E, 0x004F, 0x0050, 0x0051, 0x0052, 0x0053,
-    0x0054, 0x0055, 0x0056, 0x0057, 0x0058, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F,
-    0x0060, 0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067, 0x0068, 0x0069, 0x006A, 0x006B,
-    0x006C, 0x006D, 0x006E, 0x006F, 0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077,
-    0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x2302, 0x0410, 0x0411, 0x0412, 0x0413,
-    0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
-    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B,
-    0x042C, 0x042D, 0x042E, 0x042F, 0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
-    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, 0x2591, 0x2592, 0x2593, 0x2502,
-    0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566,
-    0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
-    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x0440, 0x0441, 0x0442, 0x0443,
-    0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
-    0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E, 0x00B0, 0x2219, 0x00B7, 0x221A,
-    0x2116, 0x00A4, 0x25A0, 0x00A0,
-};
-
-// Every character of the table takes at most three bytes in UTF-8.
-inline constexpr std::size_t kMaxUtf8Length = 3;
-
-// Writes the UTF-8 form of `c`, a character of the table, at `out`; returns its length.
-constexpr std::size_t AppendUtf8(char32_t c, char* out) {
-  if (c < 0x80) {
-    out[0] = static_cast<char>(c);
-    return 1;
-  }
-  if (c < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (c >> 6));
-    out[1] = static_cast<char>(0x80 | (c & 0x3F));
-    return 2;
-  }
-  out[0] = static_cast<char>(0xE0 | (c >> 12));
-  out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  out[2] = static_cast<char>(0x80 | (c & 0x3F));
-  return 3;
-}
-
-// The byte that encodes `c` as ordinary text: ASCII (control characters included) stands for
-// itself, everything else is looked up among the upper half. Returns -1 when code page 866 has
-// no such character.
-constexpr int Encode(char32_t c) {
-  if (c < 0x80) return static_cast<int>(c);
-  for (int b = 0x80; b < 0x100; ++b) {
-    if (kGlyph[b] == c) return b;
-  }
-  return -1;
-}
-
-}  // namespace kalvrin::cp866
-
-#endif  // kalvrin/cp866.h
-// --- kalvrin/real/real.h
-#ifndef KALVRIN_INLINED_kalvrin_real_real_h
-#define KALVRIN_INLINED_kalvrin_real_real_h
-// REAL, the real type of the library and of every checker: the x87 80-bit extended format (sign,
-// 15-bit exponent, 64-bit significand), each operation rounded by itself to nearest, ties to even.
-//
-// Two variants give the same results bit for bit: the x87 unit itself, where the processor has
-// one, and a software type everywhere else (or when asked for). KALVRIN_REAL_SOFT chooses: 1 for
-// the software type, 0 for the hardware; left undefined, the processor decides.
-//
-// The operations, the same in both variants: + - * / (and their compound assignments), unary -,
-// comparisons, fabs and sqrt (found by argument-dependent lookup, unqualified), conversion from
-// integers and from floating-point constants written in the source. A result beyond the largest
-// finite value ends the run with run-time error 205, a division by zero with 200 and an invalid
-// operation (the square root of a negative number, zero divided by zero) with 207.
-
-#if !defined(KALVRIN_REAL_SOFT)
-#if defined(__x86_64__)
-#define KALVRIN_REAL_SOFT 0
-#else
-#define KALVRIN_REAL_SOFT 1
-#endif
-#endif
-
-#if KALVRIN_REAL_SOFT
-// --- kalvrin/real/soft.h
-#ifndef KALVRIN_INLINED_kalvrin_real_soft_h
-#define KALVRIN_INLINED_kalvrin_real_soft_h
-// REAL computed in software: the x87 80-bit extended format bit for bit on any processor, with
-// exactly the operations of the hardware REAL, so that a checker which builds here builds there.
-//
-// Each operation is rounded by itself to nearest, ties to even, to the 64-bit significand, with
-// gradual underflow, as the x87 unit does with precision control at 64 bits. No processor traps
-// here: each operation tests its own outcome, and an overflow, a division by zero or an invalid
-// operation ends the run with the run-time error at the operation's place in the caller's code.
-//
-// The arithmetic itself (namespace soft) returns a result together with the exception that it
-// raises, so that it can be tested without ending the run; only the operators of SoftReal turn
-// an exception into a run-time error.
-
-#include <bit>
-#include <concepts>
-#include <cstdint>
-#include <limits>
-#include <type_traits>
-
-
-
-namespace kalvrin {
-namespace soft {
-
-using extended::Fields;
-using extended::Result;
-
-// The operations, correctly rounded. Operands are the fields of finite values in the form the
-// x87 unit gives them (a normal value has its integer bit set, a subnormal one has not). An
-// exception comes back with the value the x87 unit gives when it is masked; no REAL ever holds
-// such a value, since the operators end the run instead.
-Result Add(Fields a, Fields b);
-Result Subtract(Fields a, Fields b);
-Result Multiply(Fields a, Fields b);
-Result Divide(Fields a, Fields b);
-Result SquareRoot(Fields a);
-
-constexpr Fields FieldsOfMagnitude(bool negative, std::uint64_t magnitude) {
-  if (magnitude == 0) return {};
-  const int shift = std::countl_zero(magnitude);
-  return {magnitude << shift, static_cast<std::uint16_t>(extended::kBias + 63 - shift), negative};
-}
-
-// Exact: every integer of up to 64 bits fits the significand.
-template <std::integral I>
-constexpr Fields FieldsOfInteger(I value) {
-  if constexpr (std::is_signed_v<I>) {
-    const auto bits = static_cast<std::uint64_t>(value);  // two's complement
-    return value < 0 ? FieldsOfMagnitude(true, 0 - bits) : FieldsOfMagnitude(false, bits);
-  } else {
-    return FieldsOfMagnitude(false, value);
-  }
-}
-
-// 2^n for 0 <= n <= 8192, exactly.
-consteval long double PowerOfTwo(int n) {
-  long double power = 1, factor = 2;
-  for (;;) {
-    if ((n & 1) != 0) power *= factor;
-    n >>= 1;
-    if (n == 0) return power;
-    factor *= factor;
-  }
-}
-
-// Brings a positive finite `m` into [1, 2) by exact steps of powers of two, and returns the
-// binary exponent that was taken out. Each step stays within the normal range, so none rounds.
-consteval int TakeBinaryExponent(long double& m) {
-  int exponent = 0;
-  for (int step = 8192; step >= 1; step /= 2) {
-    const long double power = PowerOfTwo(step);
-    for (; m >= power; exponent += step) m /= power;
-    for (; m < 1; exponent -= step) m *= power;
-  }
-  return exponent;
-}
-
-// The REAL of a floating-point constant of the source. Where long double is the x87 format
-// itself (x86) it is taken exactly; where it is wider (binary128 on AArch64) it is rounded to
-// nearest. That second rounding of a decimal literal agrees with rounding the decimal value
-// itself, unless the wide value lies exactly halfway between two REALs: the literal's own side
-// of the midpoint is lost then, so such a constant is refused at compile time.
-consteval Fields FieldsOfConstant(long double constant) {
-  static_assert(std::numeric_limits<long double>::digits <= 128,
-                "the bits below a REAL's last place must fit one 64-bit word");
-  constexpr long double kMax = std::numeric_limits<long double>::max();
-  if (!(constant >= -kMax && constant <= kMax)) throw "a REAL constant must be a finite number";
-  if (constant == 0) {
-    return {0, 0, std::bit_cast<std::uint64_t>(static_cast<double>(constant)) >> 63 != 0};
-  }
-  const bool negative = constant < 0;
-  long double m = negative ? -constant : constant;
-  const int exponent = TakeBinaryExponent(m);
-  m *= PowerOfTwo(63);
-  const auto significand = static_cast<std::uint64_t>(m);
-  const auto extra =
-      static_cast<std::uint64_t>((m - static_cast<long double>(significand)) * PowerOfTwo(64));
-  const extended::Unpacked aligned =
-      extended::AlignToGrid({negative, exponent + extended::kBias, significand, extra});
-  if (aligned.extra == extended::kHalf) {
-    throw "this constant lies halfway between two REALs here: write it with more digits or in "
-          "hexadecimal";
-  }
-  const Result rounded = extended::RoundAligned(aligned);
-  if (rounded.exception != extended::Exception::kNone) {
-    throw "this constant exceeds the largest REAL";
-  }
-  return rounded.value;
-}
-
-}  // namespace soft
-
-class SoftReal {
- public:
-  constexpr SoftReal() = default;
-  template <std::integral I>
-  constexpr SoftReal(I value) : fields_(soft::FieldsOfInteger(value)) {}  // NOLINT
-  // Constants written in the source, such as 0.5 or 1e-5L; a variable of a floating-point type
-  // does not convert, since another platform would round it differently.
-  consteval SoftReal(double constant) : fields_(soft::FieldsOfConstant(constant)) {}       // NOLINT
-  consteval SoftReal(long double constant) : fields_(soft::FieldsOfConstant(constant)) {}  // NOLINT
-
-  // The value of the given fields: the sign, the biased exponent (0 for zero and subnormal
-  // values) and the significand with its explicit integer bit.
-  static SoftReal FromBits(bool negative, std::uint16_t biased_exponent,
-                           std::uint64_t significand) {
-    return SoftReal(extended::Fields{
-        .significand = significand, .biased_exponent = biased_exponent, .negative = negative});
-  }
-  bool negative() const { return fields_.negative; }
-  std::uint16_t biased_exponent() const { return fields_.biased_exponent; }
-  std::uint64_t significand() const { return fields_.significand; }
-
-  [[gnu::always_inline]] friend SoftReal operator+(SoftReal a, SoftReal b) {
-    return SoftReal(Sum(a.fields_, b.fields_));
-  }
-  [[gnu::always_inline]] friend SoftReal operator-(SoftReal a, SoftReal b) {
-    return SoftReal(Difference(a.fields_, b.fields_));
-  }
-  [[gnu::always_inline]] friend SoftReal operator*(SoftReal a, SoftReal b) {
-    return SoftReal(Product(a.fields_, b.fields_));
-  }
-  [[gnu::always_inline]] friend SoftReal operator/(SoftReal a, SoftReal b) {
-    return SoftReal(Quotient(a.fields_, b.fields_));
-  }
-  [[gnu::always_inline]] friend constexpr SoftReal operator-(SoftReal a) {
-    a.fields_.negative = !a.fields_.negative;
-    return a;
-  }
-  [[gnu::always_inline]] SoftReal& operator+=(SoftReal b) { return *this = *this + b; }
-  [[gnu::always_inline]] SoftReal& operator-=(SoftReal b) { return *this = *this - b; }
-  [[gnu::always_inline]] SoftReal& operator*=(SoftReal b) { return *this = *this * b; }
-  [[gnu::always_inline]] SoftReal& operator/=(SoftReal b) { return *this = *this / b; }
-
-  [[gnu::always_inline]] friend constexpr SoftReal fabs(SoftReal a) {
-    a.fields_.negative = false;
-    return a;
-  }
-  [[gnu::always_inline]] friend SoftReal sqrt(SoftReal a) { return SoftReal(Root(a.fields_)); }
-
-  // Exact, with +0 equal to -0.
-  friend constexpr bool operator==(SoftReal a, SoftReal b) {
-    return a.fields_ == b.fields_ || (a.IsZero() && b.IsZero());
-  }
-  friend constexpr bool operator!=(SoftReal a, SoftReal b) { return !(a == b); }
-  friend constexpr bool operator<(SoftReal a, SoftReal b) { return Less(a, b); }
-  friend constexpr bool operator<=(SoftReal a, SoftReal b) { return !Less(b, a); }
-  friend constexpr bool operator>(SoftReal a, SoftReal b) { return Less(b, a); }
-  friend constexpr bool operator>=(SoftReal a, SoftReal b) { return !Less(a, b); }
-
- private:
-  constexpr explicit SoftReal(extended::Fields fields) : fields_(fields) {}
-
-  // Out of line on purpose, like the checks of CheckedArray: the return address of each is the
-  // operation in the caller's code, where a failure is reported.
-  [[gnu::noinline]] static extended::Fields Sum(extended::Fields a, extended::Fields b);
-  [[gnu::noinline]] static extended::Fields Difference(extended::Fields a, extended::Fields b);
-  [[gnu::noinline]] static extended::Fields Product(extended::Fields a, extended::Fields b);
-  [[gnu::noinline]] static extended::Fields Quotient(extended::Fields a, extended::Fields b);
-  [[gnu::noinline]] static extended::Fields Root(extended::Fields a);
-
-  constexpr bool IsZero() const { return fields_.significand == 0; }
-  // The order of magnitudes is that of the exponent and then the significand.
-  static constexpr bool MagnitudeBelow(SoftReal a, SoftReal b) {
-    const extended::Fields &x = a.fields_, &y = b.fields_;
-    if (x.biased_exponent != y.biased_exponent) return x.biased_exponent < y.biased_exponent;
-    return x.significand < y.significand;
-  }
-  static constexpr bool Less(SoftReal a, SoftReal b) {
-    if (a.fields_.negative != b.fields_.negative) {
-      return a.fields_.negative && !(a.IsZero() && b.IsZero());
-    }
-    return a.fields_.negative ? MagnitudeBelow(b, a) : MagnitudeBelow(a, b);
-  }
-
-  extended::Fields fields_;
-};
-
-}  // namespace kalvrin
-
-#endif  // kalvrin/real/soft.h
-#else
-// --- kalvrin/real/hardware.h
-#ifndef KALVRIN_INLINED_kalvrin_real_hardware_h
-#define KALVRIN_INLINED_kalvrin_real_hardware_h
-// REAL computed by the x87 unit itself: a thin wrapper around long double that allows exactly the
-// operations of the software REAL, so that a checker which builds here builds everywhere.
-//
-// The unit runs with precision control at 64 bits and round to nearest, and traps overflow,
-// division by zero and invalid operations (set at start-up): the trap ends the run with the
-// run-time error, at the instruction that raised it. Operations are inlined into their callers
-// in every build type, so that the trap's address is the caller's own.
-
-#include <concepts>
-#include <cstdint>
-#include <limits>
-
-
-
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::is_iec559,
-              "the hardware REAL needs long double in the x87 80-bit extended format");
-
-namespace kalvrin {
-
-class HardwareReal {
- public:
-  constexpr HardwareReal() = default;
-  // Integers convert exactly: every one of up to 64 bits fits the significand.
-  template <std::integral I>
-  constexpr HardwareReal(I value) : value_(static_cast<long double>(value)) {}  // NOLINT
-  // Constants written in the source, such as 0.5 or 1e-5L; a variable of a floating-point type
-  // does not convert, since another platform would round it differently.
-  consteval HardwareReal(double constant) : value_(Finite(constant)) {}       // NOLINT
-  consteval HardwareReal(long double constant) : value_(Finite(constant)) {}  // NOLINT
-
-  // The value of the given fields: the sign, the biased exponent (0 for zero and subnormal
-  // values) and the significand with its explicit integer bit.
-  static HardwareReal FromBits(bool negative, std::uint16_t biased_exponent,
-                               std::uint64_t significand) {
-    HardwareReal r;
-    extended::Store(
-        {.significand = significand, .biased_exponent = biased_exponent, .negative = negative},
-        &r.value_);
-    return r;
-  }
-  // Read from the value's bytes in memory, never through the unit's registers.
-  bool negative() const { return extended::Load(&value_).negative; }
-  std::uint16_t biased_exponent() const { return extended::Load(&value_).biased_exponent; }
-  std::uint64_t significand() const { return extended::Load(&value_).significand; }
-
-  [[gnu::always_inline]] friend HardwareReal operator+(HardwareReal a, HardwareReal b) {
-    return Of(a.value_ + b.value_);
-  }
-  [[gnu::always_inline]] friend HardwareReal operator-(HardwareReal a, HardwareReal b) {
-    return Of(a.value_ - b.value_);
-  }
-  [[gnu::always_inline]] friend HardwareReal operator*(HardwareReal a, HardwareReal b) {
-    return Of(a.value_ * b.value_);
-  }
-  [[gnu::always_inline]] friend HardwareReal operator/(HardwareReal a, HardwareReal b) {
-    return Of(a.value_ / b.value_);
-  }
-  [[gnu::always_inline]] friend constexpr HardwareReal operator-(HardwareReal a) {
-    return Of(-a.value_);
-  }
-  [[gnu::always_inline]] HardwareReal& operator+=(HardwareReal b) { return *this = *this + b; }
-  [[gnu::always_inline]] HardwareReal& operator-=(HardwareReal b) { return *this = *this - b; }
-  [[gnu::always_inline]] HardwareReal& operator*=(HardwareReal b) { return *this = *this * b; }
-  [[gnu::always_inline]] HardwareReal& operator/=(HardwareReal b) { return *this = *this / b; }
-
-  [[gnu::always_inline]] friend constexpr HardwareReal fabs(HardwareReal a) {
-    return Of(__builtin_fabsl(a.value_));
-  }
-  // The instruction itself: a call of the C library's sqrtl would set errno instead of trapping.
-  [[gnu::always_inline]] friend HardwareReal sqrt(HardwareReal a) {
-    asm("fsqrt" : "+t"(a.value_));
-    return a;
-  }
-
-  friend constexpr bool operator==(HardwareReal a, HardwareReal b) { return a.value_ == b.value_; }
-  friend constexpr bool operator!=(HardwareReal a, HardwareReal b) { return a.value_ != b.value_; }
-  friend constexpr bool operator<(HardwareReal a, HardwareReal b) { return a.value_ < b.value_; }
-  friend constexpr bool operator<=(HardwareReal a, HardwareReal b) { return a.value_ <= b.value_; }
-  friend constexpr bool operator>(HardwareReal a, HardwareReal b) { return a.value_ > b.value_; }
-  friend constexpr bool operator>=(HardwareReal a, HardwareReal b) { return a.value_ >= b.value_; }
-
- private:
-  // No REAL is ever infinite or undefined, a constant no more than a result.
-  static consteval long double Finite(long double constant) {
-    constexpr long double kMax = std::numeric_limits<long double>::max();
-    if (!(constant >= -kMax && constant <= kMax)) throw "a REAL constant must be a finite number";
-    return constant;
-  }
-  static constexpr HardwareReal Of(long double v) {
-    HardwareReal r;
-    r.value_ = v;
-    return r;
-  }
-  long double value_ = 0;
-};
-
-}  // namespace kalvrin
-
-#endif  // kalvrin/real/hardware.h
-#endif
-
-namespace kalvrin {
-#if KALVRIN_REAL_SOFT
-using Real = SoftReal;
-#else
-using Real = HardwareReal;
-#endif
-}  // namespace kalvrin
-
-using REAL = kalvrin::Real;
-
-#endif  // kalvrin/real/real.h
-
-enum TResult : std::uint8_t { _OK = 0, _PC = 1, _WA = 2, _PE = 3, _Fail = 4, _Dirt = 5 };
-
-enum TMode : std::uint8_t { _Input = 0, _Output = 1, _Answer = 2 };
-
-// A counted string of at most 255 code-page-866 bytes. Every join is cut to its first 255
-// bytes, so no message, name or token can ever grow beyond that.
-class TString {
- public:
-  static constexpr std::size_t kMaxLength = 255;
-
-  constexpr TString() = default;
-
-  // Text of the program's own, in UTF-8, stored in code page 866: a literal, a choice between
-  // literals (`c ? "меньше" : "больше"`) or a char buffer filled at run time, up to its first
-  // NUL. Where the text is a constant, the conversion is made at compile time and a character
-  // that code page 866 lacks is a compile-time error; in text known only at run time such a
-  // character, or a malformed sequence, becomes "?".
-  template <std::size_t N>
-  constexpr TString(const char (&utf8)[N])  // NOLINT(google-explicit-constructor)
-      : TString(FromUtf8(std::string_view(utf8, BoundedLength(utf8, N)))) {}
-  // The same for a pointer to NUL-terminated UTF-8. A template, so that an array keeps the
-  // constructor above, which a plain pointer parameter would take from it.
-  template <typename Pointer>
-  requires std::same_as<Pointer, const char*> || std::same_as<Pointer, char*>
-  constexpr TString(const Pointer& utf8)  // NOLINT(google-explicit-constructor)
-      : TString(FromUtf8(utf8)) {}
-
-  // UTF-8 text made at run time, such as a std::string, converted as above.
-  static constexpr TString FromUtf8(std::string_view utf8) {
-    TString s;
-    for (std::size_t i = 0; i < utf8.size() && s.size() < kMaxLength;) {
-      const int byte = kalvrin::cp866::Encode(DecodeUtf8(utf8, i));
-      if (byte < 0 && std::is_constant_evaluated()) throw "character outside code page 866";
-      s += byte < 0 ? '?' : static_cast<char>(byte);
-    }
-    return s;
-  }
-
-  // Bytes from outside (a file name, a file's characters), taken as code page 866 unchanged.
-  static constexpr TString FromBytes(std::string_view bytes) {
-    TString s;
-    for (char c : bytes) s += c;
-    return s;
-  }
-
-  constexpr std::size_t size() const { return length_; }
-  constexpr bool empty() const { return length_ == 0; }
-  constexpr const char* data() const { return bytes_.data(); }
-  constexpr std::string_view view() const { return {bytes_.data(), length_}; }
-  constexpr char operator[](std::size_t i) const { return bytes_[i]; }
-
-  constexpr TString& operator+=(char c) {
-    if (length_ < kMaxLength) bytes_[length_++] = c;
-    return *this;
-  }
-  constexpr TString& operator+=(const TString& s) {
-    for (char c : s.view()) *this += c;
-    return *this;
-  }
-  friend constexpr TString operator+(TString a, const TString& b) { return a += b; }
-  friend constexpr bool operator==(const TString& a, const TString& b) {
-    return a.view() == b.view();
-  }
-
- private:
-  static constexpr char32_t kMalformed = 0xFFFFFFFF;  // no character of any code page
-
-  static constexpr std::size_t BoundedLength(const char* s, std::size_t capacity) {
-    std::size_t n = 0;
-    while (n < capacity && s[n] != '\0') ++n;
-    return n;
-  }
-
-  // The character that starts at `i`, which is moved past it. A malformed sequence (a stray
-  // continuation byte, a cut or overlong sequence, a surrogate, a value beyond U+10FFFF) gives
-  // kMalformed and is passed over as far as it looked well-formed.
-  static constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(s[i++]);
-    if (lead < 0x80) return lead;
-    const int extra = lead < 0xC0 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : -1;
-    if (extra < 0) return kMalformed;
-    char32_t c = lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k, ++i) {
-      if (i == s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return kMalformed;
-      c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-    }
-    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return kMalformed;
-    return c;
-  }
-
-  std::uint8_t length_ = 0;
-  std::array<char, kMaxLength> bytes_{};
-};
-
-// A set of 8-bit characters.
-class CharSet {
- public:
-  constexpr CharSet() = default;
-  constexpr CharSet(std::initializer_list<unsigned char> members) {
-    for (unsigned char c : members) words_[c / 64] |= std::uint64_t{1} << (c % 64);
-  }
-  constexpr bool contains(char c) const {
-    const auto b = static_cast<unsigned char>(c);
-    return (words_[b / 64] >> (b % 64)) & 1;
-  }
-  // The largest member; 0 when there is none.
-  constexpr unsigned char largest() const {
-    for (std::size_t w = words_.size(); w-- > 0;) {
-      if (words_[w] != 0) {
-        return static_cast<unsigned char>(w * 64 + 63 - std::countl_zero(words_[w]));
-      }
-    }
-    return 0;
-  }
-
- private:
-  std::array<std::uint64_t, 4> words_{};
-};
-
-inline constexpr CharSet Blanks{9, 10, 13, 32};
-
-// The current character of a stream whose data are exhausted; in a file, it ends the data.
-inline constexpr char EofChar = 26;
-
-namespace kalvrin {
-
-// A file read once, from start to end, through a fixed buffer. Its data end before the first
-// byte 26, which is never consumed.
-class SequentialFile {
- public:
-  static constexpr std::size_t kBufferSize = std::size_t{1} << 17;
-  // The first load asks for a page's worth, every later one for the whole buffer: most files of
-  // a test are small, and a long one is often refused within its first bytes, while a whole load
-  // would touch every page of the buffer for it.
-  static constexpr std::size_t kFirstLoad = 4096;
-  // The longest run that TakeRun hands over.
-  static constexpr std::size_t kMaxRun = TString::kMaxLength + 1;
-
-  // What became of the file, for whoever reads it to report.
-  enum class State : std::uint8_t {
-    kReadable,
-    // Not opened for what a contestant's program can cause: no such file or path, access
-    // denied, a directory.
-    kMissing,
-    // Not opened for the machine's own reasons: no free descriptor, no memory, a name too long
-    // for the system; or a standard input that is not open or not a file, which only a judge
-    // can cause.
-    kUnopenable,
-    // A read failed for the machine's own reasons, an I/O error and the like: the data did not
-    // end where the reading stopped.
-    kReadFailed,
-  };
-
-  // Opens the file `path` for reading.
-  State Open(const char* path);
-  // Reads the process's standard input.
-  State OpenStandardInput();
-  // Harmless when the file is not open.
-  void Close();
-
-  State state() const { return state_; }
-  // The system's error number of the failure that the state tells.
-  int error() const { return error_; }
-
-  // The end test: looks at the next byte without consuming it, filling the buffer when it is
-  // empty. A read that fails ends the data too, and leaves the state kReadFailed. A read that
-  // finds no data yet on a descriptor that does not wait waits for them.
-  bool AtEnd() { return (next_ == filled_ && !Refill()) || buffer_[next_] == EofChar; }
-  // The next byte; only after AtEnd() has said there is one.
-  char Take() { return static_cast<char>(buffer_[next_++]); }
-  // Consumes bytes while they belong to `set`, stopping at the end of the data.
-  void SkipWhile(const CharSet& set);
-  // The run of bytes that begins with the byte last taken and goes on up to the first byte of
-  // `ends` or the end of the data, cut at `limit` bytes (at most kMaxRun): the bytes of a token,
-  // where they lie in the buffer. The bytes after the first are consumed, so that the byte that
-  // ended the run is the next to take. The view lasts until the file is read again.
-  //
-  // Inline, since a checker may take millions of tokens: where the caller's set is a constant,
-  // the scan is compiled for it.
-  std::string_view TakeRun(const CharSet& ends, std::size_t limit) {
-    const std::size_t start = next_ - 1;
-    const std::size_t stop = start + limit < filled_ ? start + limit : filled_;
-    next_ = EndOfRun(next_, stop, ends);
-    if (next_ < filled_ || next_ - start == limit) return Bytes(start, next_);
-    return TakeRunAcrossLoads(start, ends, limit);
-  }
-
- private:
-  // The buffer's data begin here. The bytes before are room for the start of a run that goes on
-  // into the next load, which is moved in front of it so that the run stays in one piece.
-  static constexpr std::size_t kLoad = kMaxRun;
-  // Bytes after the data, so that a scan may read a whole word where the data end within it.
-  static constexpr std::size_t kSlack = 8;
-
-  State Attach(int descriptor, State not_a_file);
-  // One read of at most `size` bytes into the buffer, going on after interruptions and waiting
-  // for data that have not come yet; what read() returned.
-  std::ptrdiff_t Load(std::size_t size);
-  bool Refill();
-
-  std::string_view Bytes(std::size_t from, std::size_t to) const {
-    return {reinterpret_cast<const char*>(buffer_ + from), to - from};
-  }
-
-  // The first index of [from, to) whose byte is a member of `ends` or 26; `to` when there is
-  // none. Where no member lies above 127, every byte above the largest of them and 26 is passed
-  // over eight at a time, in a word: only the few bytes at or below it are looked at one by one.
-  // May read the kSlack bytes after `to`.
-  std::size_t EndOfRun(std::size_t from, std::size_t to, const CharSet& ends) const {
-    const unsigned bound = ends.largest() > EofChar ? ends.largest() : EofChar;
-    const auto ends_run = [&](std::size_t i) {
-      return ends.contains(static_cast<char>(buffer_[i])) || buffer_[i] == EofChar;
-    };
-    if (bound >= 128) {
-      while (from < to && !ends_run(from)) ++from;
-      return from;
-    }
-    constexpr std::uint64_t kEachByte = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = kEachByte * 0x80;
-    while (from < to) {
-      std::uint64_t word;
-      std::memcpy(&word, buffer_ + from, sizeof word);
-      // The high bit of each byte at most `bound`: its low seven bits plus 127 - bound carry
-      // into it only when the byte is above, and nothing carries on into the next byte.
-      const std::uint64_t low = ~(((word & ~kHighBits) + kEachByte * (127 - bound)) | word);
-      const std::uint64_t flags = low & kHighBits;
-      if (flags == 0) {
-        from += sizeof word;
-        continue;
-      }
-      from += static_cast<std::size_t>(std::endian::native == std::endian::little
-                                           ? std::countr_zero(flags)
-                                           : std::countl_zero(flags)) /
-              8;
-      if (from >= to || ends_run(from)) break;
-      ++from;
-    }
-    return from < to ? from : to;
-  }
-
-  // TakeRun's run where it reaches the end of the load and may go on in the next ones.
-  std::string_view TakeRunAcrossLoads(std::size_t start, const CharSet& ends, std::size_t limit);
-
-  int descriptor_ = 0;
-  bool open_ = false;
-  State state_ = State::kReadable;
-  int error_ = 0;
-  // Set once a read has found the end or failed: the end, once seen, is the end, and a file is
-  // not asked again.
-  bool ended_ = false;
-  // Both 0 before the first load: the streams are zero-initialized and cost no page of the
-  // program's file.
-  std::size_t next_ = 0;
-  std::size_t filled_ = 0;
-  unsigned char buffer_[kLoad + kBufferSize + kSlack] = {};
-};
-
-}  // namespace kalvrin
-
-// One of the three input streams. It never returns a failure: a missing or malformed datum ends
-// the run through QUIT, charged to the contestant on ouf and to the checker on inf and ans.
-class InStream {
- public:
-  char cur = 0;  // the next unconsumed character, or EofChar once the data are exhausted
-  kalvrin::SequentialFile f;
-  TString name;  // the file's name as given, whole
-  TMode mode = _Input;
-  bool opened = false;
-
-  void init(const TString& fname, TMode m);
-  // NextChar, eof and skip on an input or answer whose file could not be opened end the run as a
-  // checker failure: a checker that asks whether its data are exhausted must not judge against
-  // nothing. A read that fails ends it too, wherever it happens: the data did not end there.
-  void NextChar() {
-    if (cur != EofChar) {
-      cur = f.AtEnd() ? EndOfData() : f.Take();
-    } else if (Missing()) {
-      FailMissing();
-    }
-  }
-  bool eof() const {
-    if (cur == EofChar && Missing()) FailMissing();
-    return cur == EofChar;
-  }
-  // Consumes characters while `cur` is in `setof`. Between tokens a blank mostly stands alone,
-  // and that one is consumed right here; a longer run is passed over by the file in bulk.
-  void skip(const CharSet& setof) {
-    if (cur == EofChar && Missing()) FailMissing();
-    while (setof.contains(cur) && cur != EofChar) {
-      NextChar();
-      if (setof.contains(cur) && cur != EofChar) f.SkipWhile(setof);
-    }
-  }
-
-  TString ReadWord(const CharSet& Before, const CharSet& After);
-  std::int16_t ReadInteger();
-  std::int32_t ReadLongint();
-  REAL ReadReal();
-
-  [[noreturn]] void QUIT(TResult res, const TString& msg);
-
-  // Skips blanks, then tells whether the data are exhausted: nothing but blanks was left.
-  bool OnlyBlanksLeft();
-  // The characters from `cur` up to the end of its line, which is consumed: a line feed, a
-  // carriage return and a line feed, or the end of the data. A carriage return anywhere else
-  // belongs to the line. At most 255 characters.
-  TString ReadRestOfLine();
-  // The current character, whatever it is, blanks included.
-  char ReadCharacter();
-  // A token in the syntax of ReadLongint (decimal, or "$" hexadecimal), 64 bits wide.
-  std::int64_t ReadInt64();
-  // A token that is a decimal integer of 64 bits: an optional sign and digits, never "$".
-  std::int64_t ReadDecimal();
-  // The same, which must lie within low..high.
-  std::int64_t ReadDecimal(std::int64_t low, std::int64_t high);
-  // A REAL as ReadReal reads it, which must lie within low..high.
-  REAL ReadReal(REAL low, REAL high);
-  // A token as ReadWord(Blanks, Blanks) reads it, of at most `max_length` bytes: a longer one is
-  // refused as soon as its byte max_length + 1 is current, so memory stays within the limit.
-  std::string ReadLongWord(std::size_t max_length);
-
- private:
-  // Only an input or an answer can be missing: a missing output ends the run at once.
-  bool Missing() const { return f.state() == kalvrin::SequentialFile::State::kMissing; }
-  [[noreturn]] void FailMissing() const;
-  // The current character once the file has no more bytes to give: EofChar, unless its read
-  // failed, which ends the run.
-  [[gnu::cold]] char EndOfData();
-};
-
-extern InStream inf, ouf, ans;
-
-// The result file's name; empty when no result file is to be written.
-extern TString ResultName;
-
-// Reports the verdict and ends the run; it never returns.
-[[noreturn]] void QUIT(TResult res, TString msg);
-// The same for a comment written as a literal, or in a char buffer, in UTF-8. The comment is
-// converted here rather than where it is written, so that a checker's many literal comments
-// take no room of its own frame: a report may have only the little stack that a limit leaves.
-template <std::size_t N>
-[[noreturn, gnu::noinline]] void QUIT(TResult res, const char (&utf8)[N]) {
-  QUIT(res, TString(utf8));
-}
-
-// Number syntax. `code` is 0 when the whole text is accepted; otherwise it is the position,
-// counted from 1, where the scan stopped, and the value is 0.
-void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code);
-void ParseReal(const TString& text, REAL& value, std::int16_t& code);
-// The syntax of ParseLongint over 64 bits: "$" with at most 16 significant digits.
-void ParseInt64(const TString& text, std::int64_t& value, std::int16_t& code);
-// An optional sign and decimal digits, over 64 bits.
-void ParseDecimal(const TString& text, std::int64_t& value, std::int16_t& code);
-
-// The decimal text of `value`, for comments: a minus sign when it is negative, no plus sign.
-TString IntegerText(std::int64_t value);
-// The text of `value` with `digits` digits after the point (none, and no point, for 0), rounded
-// exactly from the value to nearest, ties to even: printf's "%.Nf", the same whichever REAL is
-// built. A minus sign whenever the sign is set, so also "-0.00". Cut at 255 like every text.
-TString RealText(REAL value, std::uint32_t digits);
-
-// Whether the contestant's `found` lies close enough to the jury's `expected`: within
-// `absolute` of it, or within `relative` times its magnitude. Decided exactly on the values, as
-// if the difference and the product were computed without rounding, so that no value makes it
-// overflow or trap.
-bool WithinTolerance(REAL found, REAL expected, REAL absolute, REAL relative);
-
-#endif  // kalvrin/kalvrin.h
 
 InStream inf, ouf, ans;
 TString ResultName;
@@ -2491,51 +3075,7 @@ void ParseDecimal(const TString& text, std::int64_t& value, std::int16_t& code) 
 #define KALVRIN_INLINED_kalvrin_platform_arch_aarch64_cpp
 // AArch64: REAL is the software type, which tests each result itself, and the blank scan uses
 // ASIMD (NEON), which every AArch64 processor has.
-// --- kalvrin/platform/arch.h
-#ifndef KALVRIN_INLINED_kalvrin_platform_arch_h
-#define KALVRIN_INLINED_kalvrin_platform_arch_h
-// What differs between processors: the set-up of the unit that computes REAL, the registers of a
-// program that a signal interrupted, and the scan over a run of blanks. Each processor has one
-// file of its own under arch/, and the generic file serves every other processor. Which one is
-// compiled is decided here alone, so that a build from a plain list of every source of the
-// library works on any processor: the files of the others compile to nothing.
 
-#include <ucontext.h>
-
-#include <array>
-
-#if defined(__x86_64__)
-#define KALVRIN_ARCH_X86_64 1
-#elif defined(__aarch64__)
-#define KALVRIN_ARCH_AARCH64 1
-#else
-#define KALVRIN_ARCH_GENERIC 1
-#endif
-
-namespace kalvrin::platform {
-
-// Sets the unit that computes REAL as every run needs it, whatever the process inherited.
-void PrepareFloatingPoint();
-
-// The instruction that a signal interrupted, and the stack pointer at that moment; nullptr where
-// the processor's registers are unknown.
-const void* ProgramCounter(const ucontext_t& context);
-const void* StackPointer(const ucontext_t& context);
-
-// A set of at most four bytes, the form of the blanks, compared with many bytes at a time. A set
-// of fewer members repeats one of them.
-struct SmallSet {
-  std::array<unsigned char, 4> members;
-};
-
-// Passes over whole vectors of members of `set`, from `from` on: returns the start of the first
-// vector that holds any other byte, or of the last bytes before `to` that fill no vector.
-const unsigned char* SkipVectors(const SmallSet& set, const unsigned char* from,
-                                 const unsigned char* to);
-
-}  // namespace kalvrin::platform
-
-#endif  // kalvrin/platform/arch.h
 
 #if defined(KALVRIN_ARCH_AARCH64)
 
@@ -2825,13 +3365,19 @@ const unsigned char* SkipVectors(const SmallSet& set, const unsigned char* from,
 #endif
 
 #endif  // kalvrin/platform/arch/x86_64.cpp
-// --- kalvrin/platform/boot.cpp
-#ifndef KALVRIN_INLINED_kalvrin_platform_boot_cpp
-#define KALVRIN_INLINED_kalvrin_platform_boot_cpp
-// The first code of a run: it keeps the command line, prepares the process, makes every end of
-// the run without a verdict a checker failure, and hands over to the protocol's start-up, all
-// before main() begins. The C library passes a constructor the same arguments that main() would
-// receive.
+// --- kalvrin/platform/channels.cpp
+#ifndef KALVRIN_INLINED_kalvrin_platform_channels_cpp
+#define KALVRIN_INLINED_kalvrin_platform_channels_cpp
+// The judging system's standard output and standard error. Some judging systems read a verdict
+// there, so the library keeps its own copies of both descriptors and decides, per protocol, where
+// the checker's own writes go: a debug print must never corrupt an outcome.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
 // --- kalvrin/platform/internal.h
 #ifndef KALVRIN_INLINED_kalvrin_platform_internal_h
 #define KALVRIN_INLINED_kalvrin_platform_internal_h
@@ -2870,192 +3416,6 @@ extern volatile std::sig_atomic_t console_busy;
 }  // namespace kalvrin::platform
 
 #endif  // kalvrin/platform/internal.h
-// --- kalvrin/platform/platform.h
-#ifndef KALVRIN_INLINED_kalvrin_platform_platform_h
-#define KALVRIN_INLINED_kalvrin_platform_platform_h
-// The library's only way to the operating system: the command line, the console, files, the
-// end of the process, run-time errors and the floating-point unit.
-
-#include <cstddef>
-#include <cstdint>
-#include <string_view>
-
-
-
-namespace kalvrin::platform {
-
-// --- process ---
-
-// Prepares the floating-point unit, the keyboard break and the faults that end a run with a
-// run-time error; runs before anything else of the library. `stack_top` is an address of the
-// stack above every frame that can exhaust it.
-void PrepareProcess(const void* stack_top);
-[[noreturn]] void Exit(std::uint8_t status);
-// Ends the run with a run-time error: one line on the standard output and the error's number
-// as the exit status. `address` is the code address of the failing check.
-[[noreturn]] void RunError(std::uint8_t code, const void* address);
-
-// A system error number in words, for messages: "нет свободного дескриптора".
-TString ErrorText(int error);
-
-// --- command line ---
-
-int ParamCount();
-// The argument at `position` (1-based), whole; "" when there is none.
-const char* Argument(int position);
-// The same argument cut to 255 bytes, as messages quote it.
-TString ParamStr(int position);
-
-// --- the judging system's channels: standard output and standard error ---
-
-// Where the checker's own writes to its standard output or error go.
-enum class CheckerWrites {
-  kKept,             // where they went: the channel is free for them
-  kToStandardError,  // to the judging system's standard error
-  kDiscarded,        // nowhere: the judging system reads the channel as the verdict
-};
-// Keeps the process's standard output and error, as the judging system gave them, for the
-// library's own writes, and sends what the checker writes to its descriptors 1 and 2 elsewhere.
-// 0 when done; otherwise the system's error number, for want of a free descriptor or of an open
-// channel, and the judge's descriptors are left as they were: what the checker writes would
-// reach them.
-int RouteCheckerWrites(CheckerWrites out, CheckerWrites err);
-// Writes what the checker's own buffered streams still hold, before the verdict follows it.
-void FlushCheckerWrites();
-// The library's writes to the judging system's standard output and error; false when the
-// channel refuses them. The run goes on: what to make of it is the protocol's.
-bool WriteStandardOutput(std::string_view bytes);
-bool WriteStandardError(std::string_view bytes);
-// Appends `bytes` to the file `path`, creating it when it does not exist, on a line of their
-// own: after a line feed where the file's last line lacks one. False when that fails.
-bool AppendLineToFile(const char* path, std::string_view bytes);
-
-// --- console (the screen, never the standard output) ---
-
-// Decides whether the console takes colours and the bell: only a terminal does.
-void PrepareConsole();
-
-// Sets the foreground colour, a number of the 16-colour PC palette.
-// What is written is held until the line ends, which sends the whole line at once.
-void SetColor(unsigned color);
-// Text in code page 866.
-void Write(std::string_view cp866_text);
-void WriteLineEnd();
-void Tone(unsigned frequency, unsigned milliseconds);
-// Sends what is held of a line that has not ended, before the run ends.
-void FlushConsole();
-
-// --- the result file ---
-
-// Removes `path` when it is a regular file, never a device, a directory or what a symbolic
-// link names; whether it was removed.
-bool RemoveRegularFile(const char* path);
-
-// A text file created for writing. Like every file operation of the library, its operations
-// record their outcome in a status that the caller reads afterwards; after a failure the
-// following writes are skipped, so the first failure is the one reported.
-class ResultFile {
- public:
-  void Create(const char* path);
-  void Write(std::string_view text);
-  void WriteDecimal(unsigned value);
-  void WriteLineEnd();
-  void Close();
-  // The status of the last operations, 0 when all went well; reading it resets it.
-  int TakeStatus();
-
- private:
-  void Flush();
-
-  int descriptor_ = -1;
-  int status_ = 0;
-  std::size_t used_ = 0;
-  // Room for the three lines whole, at most 356 bytes, in one write.
-  char buffer_[512] = {};
-};
-
-}  // namespace kalvrin::platform
-
-#endif  // kalvrin/platform/platform.h
-// --- kalvrin/protocol/protocol.h
-#ifndef KALVRIN_INLINED_kalvrin_protocol_protocol_h
-#define KALVRIN_INLINED_kalvrin_protocol_protocol_h
-// A protocol: how a judging system calls a checker and how it reads the verdict. Each protocol
-// is one file of this directory, and a checker is linked with exactly one of them: the streams,
-// the readers and the verdicts are the same code whichever it is, and never ask which.
-
-
-
-namespace kalvrin::protocol {
-
-// Runs once, before main(): takes the command line as this judging system writes it, opens
-// inf, ouf and ans, and decides where the checker's own writes go. Ends the run through QUIT
-// when the command line is wrong or the contestant's output is missing.
-void StartUp();
-
-// Tells the judging system the verdict `res` (one of the six; an accepted answer has already
-// been tested for trailing data) with its comment, and ends the run.
-[[noreturn]] void Report(TResult res, const TString& msg);
-
-}  // namespace kalvrin::protocol
-
-#endif  // kalvrin/protocol/protocol.h
-// --- kalvrin/run_end.h
-#ifndef KALVRIN_INLINED_kalvrin_run_end_h
-#define KALVRIN_INLINED_kalvrin_run_end_h
-// A jury's mistakes that would end a run without any verdict, which a judging system reads as
-// whatever the exit status happens to say (0 accepts in several of them): main() returning, or
-// exit() called, before QUIT, and an exception that leaves main(). Each becomes a checker failure,
-// reported by the checker's protocol like any other.
-
-namespace kalvrin {
-
-// From here on, every end of the run that does not pass through QUIT is a checker failure.
-void CatchEndsWithoutVerdict();
-
-// The checker failure of an exception that leaves main(), with its what() when it is a standard
-// exception. The platform makes it the C++ run-time's handler of such an exception.
-[[noreturn]] void EndWithUncaughtException();
-
-}  // namespace kalvrin
-
-#endif  // kalvrin/run_end.h
-
-namespace kalvrin::platform {
-namespace {
-
-// Runs before every other initialiser of the program; the library's own globals need none.
-[[gnu::constructor(101)]] void Boot(int argc, char** argv, char** /*environment*/) {
-  KeepCommandLine(argc, argv);
-  // However the stack is exhausted, it runs out below the boot's own frame.
-  PrepareProcess(__builtin_frame_address(0));
-  CatchEndsWithoutVerdict();
-  protocol::StartUp();
-}
-
-}  // namespace
-}  // namespace kalvrin::platform
-
-// Nothing of a checker need refer to the start-up, and a static library's member that nothing
-// refers to is left out of the program. Every link of a checker names this symbol as undefined,
-// so that the start-up is always there, whatever main() uses.
-extern "C" void kalvrin_start_up() {}
-
-#endif  // kalvrin/platform/boot.cpp
-// --- kalvrin/platform/channels.cpp
-#ifndef KALVRIN_INLINED_kalvrin_platform_channels_cpp
-#define KALVRIN_INLINED_kalvrin_platform_channels_cpp
-// The judging system's standard output and standard error. Some judging systems read a verdict
-// there, so the library keeps its own copies of both descriptors and decides, per protocol, where
-// the checker's own writes go: a debug print must never corrupt an outcome.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-
-
 
 
 namespace kalvrin::platform {
@@ -3153,7 +3513,8 @@ bool AppendLineToFile(const char* path, std::string_view bytes) {
 // --- kalvrin/platform/command_line.cpp
 #ifndef KALVRIN_INLINED_kalvrin_platform_command_line_cpp
 #define KALVRIN_INLINED_kalvrin_platform_command_line_cpp
-// The command line, as the C library handed it to the boot: already split into arguments.
+// The command line, as the C library handed it to the first code of a run: already split into
+// arguments.
 
 
 
@@ -3179,10 +3540,6 @@ const char* Argument(int position) {
   return arguments[position];
 }
 
-TString ParamStr(int position) {
-  return TString::FromBytes(Argument(position));
-}
-
 }  // namespace kalvrin::platform
 
 #endif  // kalvrin/platform/command_line.cpp
@@ -3199,6 +3556,7 @@ TString ParamStr(int position) {
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+
 
 
 
@@ -3309,7 +3667,7 @@ void Tone(unsigned /*frequency*/, unsigned /*milliseconds*/) {
 
 namespace kalvrin::platform {
 
-TString ErrorText(int error) {
+const char* ErrorWords(int error) {
   switch (error) {
     case EMFILE:
     case ENFILE:
@@ -3340,7 +3698,7 @@ TString ErrorText(int error) {
     case EFBIG:
       return "превышен предел размера файла";
     default:
-      return "ошибка системы " + IntegerText(error);
+      return nullptr;
   }
 }
 
@@ -3350,60 +3708,36 @@ TString ErrorText(int error) {
 // --- kalvrin/platform/files.cpp
 #ifndef KALVRIN_INLINED_kalvrin_platform_files_cpp
 #define KALVRIN_INLINED_kalvrin_platform_files_cpp
-// Files by name: the three input files read sequentially through a fixed buffer, and the
-// result file.
+// Files by name: the input files that the streams read, and the result file.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <optional>
 
 
 
 
+namespace kalvrin::platform {
 
-namespace kalvrin {
-namespace {
-
-// Between tokens a run of blanks is a byte or two; only a run longer than this is worth the
-// preparation of a scan a vector at a time.
-constexpr std::size_t kShortRun = 32;
-
-// The first byte of [from, to) that ends a run of members of `set`: a byte outside it, or 26.
-const unsigned char* ScanBytes(const unsigned char* from, const unsigned char* to,
-                               const CharSet& set) {
-  while (from < to && set.contains(static_cast<char>(*from)) && *from != EofChar) ++from;
-  return from;
+int OpenFile(const char* path, int flags, mode_t mode) {
+  const int descriptor = ::open(path, flags | O_CLOEXEC, mode);
+  if (descriptor < 0 || descriptor > STDERR_FILENO) return descriptor;
+  const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  ::close(descriptor);
+  return moved;
 }
 
-// The set as the vector scan compares it, when it has at most four members. Byte 26 is left
-// out, so that it always ends a run. Empty for any other set, whose runs are scanned byte by byte.
-std::optional<platform::SmallSet> SmallSetOf(const CharSet& set) {
-  platform::SmallSet small{};
-  std::size_t count = 0;
-  for (unsigned byte = 0; byte < 256; ++byte) {
-    if (byte == EofChar || !set.contains(static_cast<char>(byte))) continue;
-    if (count == small.members.size()) return std::nullopt;
-    small.members[count++] = static_cast<unsigned char>(byte);
-  }
-  if (count == 0) return std::nullopt;
-  for (std::size_t k = count; k < small.members.size(); ++k) small.members[k] = small.members[0];
-  return small;
+OpenedFile OpenForReading(const char* path) {
+  const int descriptor = OpenFile(path, O_RDONLY);
+  return {descriptor, descriptor < 0 ? errno : 0};
 }
 
-// The first byte of [from, to) that ends the run, whole vectors first where `small` is the set.
-const unsigned char* Scan(const unsigned char* from, const unsigned char* to, const CharSet& set,
-                          const std::optional<platform::SmallSet>& small) {
-  if (small) from = platform::SkipVectors(*small, from, to);
-  return ScanBytes(from, to, set);
+int StandardInput() {
+  return STDIN_FILENO;
 }
 
-// Whether a file that cannot be opened is one that a contestant's program can make so: its
-// output is then missing. Every other failure is the machine's.
 bool IsMissing(int error) {
   switch (error) {
     case ENOENT:   // no such file
@@ -3418,115 +3752,29 @@ bool IsMissing(int error) {
   }
 }
 
-// One read of at most `size` bytes, going on after interruptions; what read() returned. A
-// descriptor that does not wait, such as a pipe that a judge set so, has no data yet rather
+bool IsNoFile(int error) {
+  return error == EISDIR || error == EBADF;
+}
+
+// A descriptor that does not wait, such as a pipe that a judge set so, has no data yet rather
 // than none at all: they are waited for.
-ssize_t ReadWaiting(int descriptor, unsigned char* into, std::size_t size) {
+std::ptrdiff_t ReadFile(int descriptor, unsigned char* into, std::size_t size, int& error) {
   for (;;) {
     const ssize_t got = ::read(descriptor, into, size);
     if (got >= 0) return got;
-    if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+    error = errno;
+    if (error == EINTR) continue;
+    if (error != EAGAIN && error != EWOULDBLOCK) return -1;
     pollfd ready{descriptor, POLLIN, 0};
-    if (::poll(&ready, 1, -1) < 0 && errno != EINTR) return -1;
+    if (::poll(&ready, 1, -1) < 0 && errno != EINTR) {
+      error = errno;
+      return -1;
+    }
   }
 }
 
-}  // namespace
-
-SequentialFile::State SequentialFile::Open(const char* path) {
-  const int descriptor = platform::OpenFile(path, O_RDONLY);
-  if (descriptor < 0) {
-    error_ = errno;
-    state_ = IsMissing(error_) ? State::kMissing : State::kUnopenable;
-    return state_;
-  }
-  const State state = Attach(descriptor, State::kMissing);
-  if (!open_) ::close(descriptor);
-  return state;
-}
-
-// A standard input that is not open or not a file is the judge's doing, whatever it holds.
-SequentialFile::State SequentialFile::OpenStandardInput() {
-  return Attach(STDIN_FILENO, State::kUnopenable);
-}
-
-// The stream makes its first character current at once, so the first load is read here; it is
-// also the test of the descriptor. A directory opens like a file, and only its read tells it
-// apart, which spares a status query of every file: it is then `not_a_file`, and so is a
-// descriptor that is not open.
-SequentialFile::State SequentialFile::Attach(int descriptor, State not_a_file) {
-  descriptor_ = descriptor;
-  open_ = true;
-  ended_ = false;
-  state_ = State::kReadable;
-  if (Load(kFirstLoad) < 0 && (error_ == EISDIR || error_ == EBADF)) {
-    open_ = false;
-    state_ = not_a_file;
-  }
-  return state_;
-}
-
-void SequentialFile::Close() {
-  if (!open_) return;
-  ::close(descriptor_);
-  open_ = false;
-}
-
-std::ptrdiff_t SequentialFile::Load(std::size_t size) {
-  const ssize_t got = ReadWaiting(descriptor_, buffer_ + kLoad, size);
-  next_ = kLoad;
-  filled_ = kLoad + (got > 0 ? static_cast<std::size_t>(got) : 0);
-  ended_ = got <= 0;
-  if (got < 0) {
-    error_ = errno;
-    state_ = State::kReadFailed;
-  }
-  return got;
-}
-
-bool SequentialFile::Refill() {
-  return open_ && !ended_ && Load(kBufferSize) > 0;
-}
-
-std::string_view SequentialFile::TakeRunAcrossLoads(std::size_t start, const CharSet& ends,
-                                                    std::size_t limit) {
-  for (;;) {
-    // The run so far is moved in front of the next load, so that it stays in one piece.
-    const std::size_t length = next_ - start;
-    std::memmove(buffer_ + kLoad - length, buffer_ + start, length);
-    start = kLoad - length;
-    next_ = filled_ = kLoad;
-    if (!Refill()) break;
-    const std::size_t stop = std::min(filled_, start + limit);
-    next_ = EndOfRun(next_, stop, ends);
-    if (next_ < filled_ || next_ - start == limit) break;
-  }
-  return Bytes(start, next_);
-}
-
-void SequentialFile::SkipWhile(const CharSet& set) {
-  if (AtEnd()) return;
-  const std::size_t short_end = std::min(filled_, next_ + kShortRun);
-  next_ = static_cast<std::size_t>(ScanBytes(buffer_ + next_, buffer_ + short_end, set) - buffer_);
-  if (next_ < short_end) return;
-
-  const std::optional<platform::SmallSet> small = SmallSetOf(set);
-  while (!AtEnd()) {
-    next_ =
-        static_cast<std::size_t>(Scan(buffer_ + next_, buffer_ + filled_, set, small) - buffer_);
-    if (next_ < filled_) return;
-  }
-}
-
-namespace platform {
-
-int OpenFile(const char* path, int flags, mode_t mode) {
-  const int descriptor = ::open(path, flags | O_CLOEXEC, mode);
-  if (descriptor < 0 || descriptor > STDERR_FILENO) return descriptor;
-  const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+void CloseFile(int descriptor) {
   ::close(descriptor);
-  return moved;
 }
 
 bool RemoveRegularFile(const char* path) {
@@ -3547,10 +3795,6 @@ void ResultFile::Write(std::string_view text) {
     if (used_ == sizeof buffer_) Flush();
     buffer_[used_++] = c;
   }
-}
-
-void ResultFile::WriteDecimal(unsigned value) {
-  Write(IntegerText(value).view());
 }
 
 void ResultFile::WriteLineEnd() {
@@ -3575,8 +3819,7 @@ int ResultFile::TakeStatus() {
   return status;
 }
 
-}  // namespace platform
-}  // namespace kalvrin
+}  // namespace kalvrin::platform
 
 #endif  // kalvrin/platform/files.cpp
 // --- kalvrin/platform/routines.cpp
@@ -3689,6 +3932,7 @@ enum RunErrorCode : std::uint8_t {
   kStackOverflow = 202,
   kRealOverflow = 205,
   kInvalidRealOperation = 207,
+  kIntegerOverflow = 215,
 };
 
 // Ends the run with run-time error `code`, reported at `place`: a code address of the program
@@ -3721,7 +3965,7 @@ bool WriteFully(int descriptor, const char* bytes, std::size_t size) {
 
 namespace {
 
-std::uint8_t RunErrorFor(int fpe_code) {
+RunErrorCode RunErrorFor(int fpe_code) {
   switch (fpe_code) {
     case FPE_FLTOVF:
       return kRealOverflow;
@@ -3729,7 +3973,7 @@ std::uint8_t RunErrorFor(int fpe_code) {
     case FPE_INTDIV:
       return kDivisionByZero;
     case FPE_INTOVF:
-      return 215;
+      return kIntegerOverflow;
     default:
       return kInvalidRealOperation;
   }
@@ -3821,7 +4065,8 @@ void PrepareSignals(const void* top) {
   ::signal(SIGXFSZ, SIG_IGN);
 }
 
-void PrepareProcess(const void* top) {
+void PrepareProcess(int argc, char** argv, const void* top) {
+  KeepCommandLine(argc, argv);
   PrepareFloatingPoint();
   PrepareSignals(top);
 }
@@ -3858,11 +4103,98 @@ void RunError(RunErrorCode code, const void* place) {
 // --- kalvrin/protocol/common.h
 #ifndef KALVRIN_INLINED_kalvrin_protocol_common_h
 #define KALVRIN_INLINED_kalvrin_protocol_common_h
-// What the protocols share: the verdict as a judging system is told it, and the one line of
-// UTF-8 that carries it.
+// What the protocols share: the verdict as a judging system is told it, the one line of UTF-8
+// that carries it, and the exit status that encodes it.
 
 #include <cstdint>
 #include <string_view>
+
+
+
+
+namespace kalvrin::protocol {
+
+// The comment of an accepted answer that extra data follow, whatever comment came with it.
+inline constexpr TString kExtraData = "Лишняя информация в выходном файле";
+
+// A wrong number of arguments: a checker failure whose comment shows the right command line.
+[[noreturn]] void WrongCommandLine(const TString& usage);
+
+// Sends the checker's own writes to its standard output and error where `out` and `err` say,
+// away from the channels that carry the verdict. Where that cannot be done, the run ends at once
+// as a checker failure, reported on the judge's channels as they were given.
+void KeepCheckerWritesApart(platform::CheckerWrites out, platform::CheckerWrites err);
+
+// Opens inf, ouf and ans, in that order, on the files that the judging system named.
+void OpenStreams(const char* input, const char* output, const char* answer);
+// The same with ouf on the process's standard input, called `output_name` in messages.
+void OpenStreamsOutputOnStandardInput(const char* input, const TString& output_name,
+                                      const char* answer);
+
+// The verdict as it is reported: extra data after an accepted answer is a presentation error
+// with its own comment. The texts are not copied: a report may run on the little stack that a
+// limit leaves.
+struct Outcome {
+  TResult res;  // never _Dirt
+  const TString& name;
+  const TString& comment;
+};
+// The outcome refers to `msg`, or to texts of the library's own.
+Outcome Settle(TResult res, const TString& msg);
+
+// A protocol's exit status for each verdict that an outcome can carry, each given by its name:
+// an exit status has no default, so a table that leaves a verdict out does not compile, and Of
+// maps every verdict of TResult (a switch that lacks one is refused with -Wswitch).
+class ExitStatus {
+ public:
+  consteval ExitStatus(int status) : status_(InRange(status)) {}  // NOLINT
+  constexpr std::uint8_t status() const { return status_; }
+
+ private:
+  static consteval std::uint8_t InRange(int status) {
+    if (status < 0 || status > 255) throw "an exit status is a number from 0 to 255";
+    return static_cast<std::uint8_t>(status);
+  }
+  std::uint8_t status_;
+};
+struct ExitStatuses {
+  ExitStatus accepted, partly_correct, wrong_answer, presentation_error, failure;
+
+  constexpr std::uint8_t Of(TResult res) const {
+    switch (res) {
+      case _OK:
+        return accepted.status();
+      case _PC:
+        return partly_correct.status();
+      case _WA:
+        return wrong_answer.status();
+      case _PE:
+      case _Dirt:
+        return presentation_error.status();
+      case _Fail:
+        break;
+    }
+    return failure.status();
+  }
+};
+
+// Whether a judging system takes the character `c` in a message.
+using CharacterFilter = bool (*)(char32_t c);
+bool AnyCharacter(char32_t c);
+
+// The verdict's name and its comment, joined by a space, as one line of UTF-8 ended by "\n".
+// Control bytes appear as their glyphs, like everywhere; a character that `accepted` refuses
+// becomes "?". The text lives until the next call.
+std::string_view MessageLine(const Outcome& outcome, CharacterFilter accepted = AnyCharacter);
+
+// The report of a judging system that reads the verdict from the exit status alone and shows the
+// message line that the checker writes to its standard output.
+[[noreturn]] void ReportOnStandardOutput(TResult res, const TString& msg,
+                                         const ExitStatuses& statuses);
+
+}  // namespace kalvrin::protocol
+
+#endif  // kalvrin/protocol/common.h
 
 
 // --- kalvrin/open.h
@@ -3886,49 +4218,23 @@ void OpenStandardInput(InStream& stream, const TString& name, TMode mode);
 }  // namespace kalvrin
 
 #endif  // kalvrin/open.h
+// --- kalvrin/text.h
+#ifndef KALVRIN_INLINED_kalvrin_text_h
+#define KALVRIN_INLINED_kalvrin_text_h
+// Values written as text for the library's own messages, beside IntegerText and RealText of
+// kalvrin.h.
 
 
-namespace kalvrin::protocol {
 
-// The display name of a checker failure.
-inline constexpr TString kFailureName = "Облом";
+namespace kalvrin {
 
-// A wrong number of arguments: a checker failure whose comment shows the right command line.
-[[noreturn]] void WrongCommandLine(const TString& usage);
+// A system error number in words, for the messages that say why the machine let a file down:
+// "нет свободного дескриптора", or "ошибка системы " and the number for one without words.
+TString ErrorText(int error);
 
-// Sends the checker's own writes to its standard output and error where `out` and `err` say,
-// away from the channels that carry the verdict. Where that cannot be done, the run ends at once
-// as a checker failure, reported on the judge's channels as they were given.
-void KeepCheckerWritesApart(platform::CheckerWrites out, platform::CheckerWrites err);
+}  // namespace kalvrin
 
-// Opens inf, ouf and ans, in that order, on the files that the judging system named.
-void OpenStreams(const char* input, const char* output, const char* answer);
-
-// The verdict as it is reported: extra data after an accepted answer is a presentation error
-// with its own comment. The texts are not copied: a report may run on the little stack that a
-// limit leaves.
-struct Outcome {
-  TResult res;
-  const TString& name;
-  const TString& comment;
-};
-// The outcome refers to `msg`, or to texts of the library's own.
-Outcome Settle(TResult res, const TString& msg);
-
-// Whether a judging system takes the character `c` in a message.
-using CharacterFilter = bool (*)(char32_t c);
-bool AnyCharacter(char32_t c);
-
-// The verdict's name and its comment, joined by a space, as one line of UTF-8 ended by "\n".
-// Control bytes appear as their glyphs, like everywhere; a character that `accepted` refuses
-// becomes "?". The text lives until the next call.
-std::string_view MessageLine(const Outcome& outcome, CharacterFilter accepted = AnyCharacter);
-
-}  // namespace kalvrin::protocol
-
-#endif  // kalvrin/protocol/common.h
-
-
+#endif  // kalvrin/text.h
 
 namespace kalvrin::protocol {
 void WrongCommandLine(const TString& usage) {
@@ -3938,8 +4244,17 @@ void WrongCommandLine(const TString& usage) {
 namespace {
 
 [[gnu::noinline]] TString WritesNotKeptApart(int failure) {
-  return "Невозможно отделить вывод программы проверки от вердикта (" +
-         platform::ErrorText(failure) + ")";
+  return "Невозможно отделить вывод программы проверки от вердикта (" + ErrorText(failure) + ")";
+}
+
+// Opens the three streams in their order, ouf as `open_output` says; each is unopened until its
+// own opening has run.
+template <typename OpenOutput>
+void OpenInOrder(const char* input, OpenOutput open_output, const char* answer) {
+  inf.opened = ouf.opened = ans.opened = false;
+  OpenStream(inf, input, _Input);
+  open_output(ouf);
+  OpenStream(ans, answer, _Answer);
 }
 
 }  // namespace
@@ -3950,10 +4265,15 @@ void KeepCheckerWritesApart(platform::CheckerWrites out, platform::CheckerWrites
 }
 
 void OpenStreams(const char* input, const char* output, const char* answer) {
-  inf.opened = ouf.opened = ans.opened = false;
-  OpenStream(inf, input, _Input);
-  OpenStream(ouf, output, _Output);
-  OpenStream(ans, answer, _Answer);
+  OpenInOrder(
+      input, [output](InStream& stream) { OpenStream(stream, output, _Output); }, answer);
+}
+
+void OpenStreamsOutputOnStandardInput(const char* input, const TString& output_name,
+                                      const char* answer) {
+  OpenInOrder(
+      input, [&output_name](InStream& stream) { OpenStandardInput(stream, output_name, _Output); },
+      answer);
 }
 
 Outcome Settle(TResult res, const TString& msg) {
@@ -3961,7 +4281,7 @@ Outcome Settle(TResult res, const TString& msg) {
   static constexpr TString kPartlyCorrect = "PC Частично-верный ответ";
   static constexpr TString kWrongAnswer = "WA Неверный ответ";
   static constexpr TString kPresentationError = "PE Неверный формат вывода";
-  static constexpr TString kExtraData = "Лишняя информация в выходном файле";
+  static constexpr TString kFailure = "Облом";
   switch (res) {
     case _OK:
       return {res, kAccepted, msg};
@@ -3975,7 +4295,7 @@ Outcome Settle(TResult res, const TString& msg) {
       return {_PE, kPresentationError, kExtraData};
     case _Fail:
     default:
-      return {_Fail, kFailureName, msg};
+      return {_Fail, kFailure, msg};
   }
 }
 
@@ -3999,9 +4319,38 @@ std::string_view MessageLine(const Outcome& outcome, CharacterFilter accepted) {
   return {line, size};
 }
 
+void ReportOnStandardOutput(TResult res, const TString& msg, const ExitStatuses& statuses) {
+  const Outcome outcome = Settle(res, msg);
+  platform::WriteStandardOutput(MessageLine(outcome));
+  platform::Exit(statuses.Of(outcome.res));
+}
+
 }  // namespace kalvrin::protocol
 
 #endif  // kalvrin/protocol/common.cpp
+// --- kalvrin/protocol/quit.cpp
+#ifndef KALVRIN_INLINED_kalvrin_protocol_quit_cpp
+#define KALVRIN_INLINED_kalvrin_protocol_quit_cpp
+// QUIT, the one way in which a run that has reached a verdict ends. What every protocol shares
+// happens here: an accepted answer is refused when the output holds more than blanks, and an
+// unknown verdict is the checker's failure. The protocol then tells the judging system.
+
+
+
+
+
+void QUIT(TResult res, TString msg) {
+  if (res == _OK) {
+    ouf.skip(Blanks);
+    if (!ouf.eof()) QUIT(_Dirt, kalvrin::protocol::kExtraData);
+  }
+  if (res > _Dirt) QUIT(_Fail, "Неизвестный код ???");
+  // What the checker printed itself comes before the verdict, wherever it goes.
+  kalvrin::platform::FlushCheckerWrites();
+  kalvrin::protocol::Report(res, msg);
+}
+
+#endif  // kalvrin/protocol/quit.cpp
 // --- kalvrin/readers.cpp
 #ifndef KALVRIN_INLINED_kalvrin_readers_cpp
 #define KALVRIN_INLINED_kalvrin_readers_cpp
@@ -4401,11 +4750,11 @@ class SoftReal {
 
 
 
+
 namespace kalvrin {
 namespace soft {
 namespace {
 
-using extended::DivideWide;
 using extended::Exception;
 using extended::High;
 using extended::kBias;
@@ -4417,6 +4766,7 @@ using extended::ShiftRightJamming;
 using extended::U128;
 using extended::Unpack;
 using extended::Unpacked;
+using platform::DivideWide;
 
 bool MagnitudeBelow(const Unpacked& a, const Unpacked& b) {
   return a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand;
@@ -4593,28 +4943,6 @@ extended::Fields SoftReal::Root(extended::Fields a) {
 }  // namespace kalvrin
 
 #endif  // kalvrin/real/soft.cpp
-// --- kalvrin/report.cpp
-#ifndef KALVRIN_INLINED_kalvrin_report_cpp
-#define KALVRIN_INLINED_kalvrin_report_cpp
-// QUIT, the one way in which a run that has reached a verdict ends. What every protocol shares
-// happens here: an accepted answer is refused when the output holds more than blanks, and an
-// unknown verdict is the checker's failure. The protocol then tells the judging system.
-
-
-
-
-void QUIT(TResult res, TString msg) {
-  if (res == _OK) {
-    ouf.skip(Blanks);
-    if (!ouf.eof()) QUIT(_Dirt, "Лишняя информация в выходном файле");
-  }
-  if (res > _Dirt) QUIT(_Fail, "Неизвестный код ???");
-  // What the checker printed itself comes before the verdict, wherever it goes.
-  kalvrin::platform::FlushCheckerWrites();
-  kalvrin::protocol::Report(res, msg);
-}
-
-#endif  // kalvrin/report.cpp
 // --- kalvrin/run_end.cpp
 #ifndef KALVRIN_INLINED_kalvrin_run_end_cpp
 #define KALVRIN_INLINED_kalvrin_run_end_cpp
@@ -4668,6 +4996,147 @@ void CatchEndsWithoutVerdict() {
 }  // namespace kalvrin
 
 #endif  // kalvrin/run_end.cpp
+// --- kalvrin/sequential_file.cpp
+#ifndef KALVRIN_INLINED_kalvrin_sequential_file_cpp
+#define KALVRIN_INLINED_kalvrin_sequential_file_cpp
+// A stream's file, read once through its fixed buffer: what the buffer holds, where the data end,
+// and the scans over runs of bytes. The platform opens, reads and closes the file; this file
+// decides what the bytes mean.
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+
+
+
+
+namespace kalvrin {
+namespace {
+
+// Between tokens a run of blanks is a byte or two; only a run longer than this is worth the
+// preparation of a scan a vector at a time.
+constexpr std::size_t kShortRun = 32;
+
+// The first byte of [from, to) that ends a run of members of `set`: a byte outside it, or 26.
+const unsigned char* ScanBytes(const unsigned char* from, const unsigned char* to,
+                               const CharSet& set) {
+  while (from < to && set.contains(static_cast<char>(*from)) && *from != EofChar) ++from;
+  return from;
+}
+
+// The set as the vector scan compares it, when it has at most four members. Byte 26 is left
+// out, so that it always ends a run. Empty for any other set, whose runs are scanned byte by byte.
+std::optional<platform::SmallSet> SmallSetOf(const CharSet& set) {
+  platform::SmallSet small{};
+  std::size_t count = 0;
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    if (byte == EofChar || !set.contains(static_cast<char>(byte))) continue;
+    if (count == small.members.size()) return std::nullopt;
+    small.members[count++] = static_cast<unsigned char>(byte);
+  }
+  if (count == 0) return std::nullopt;
+  for (std::size_t k = count; k < small.members.size(); ++k) small.members[k] = small.members[0];
+  return small;
+}
+
+// The first byte of [from, to) that ends the run, whole vectors first where `small` is the set.
+const unsigned char* Scan(const unsigned char* from, const unsigned char* to, const CharSet& set,
+                          const std::optional<platform::SmallSet>& small) {
+  if (small) from = platform::SkipVectors(*small, from, to);
+  return ScanBytes(from, to, set);
+}
+
+}  // namespace
+
+SequentialFile::State SequentialFile::Open(const char* path) {
+  const platform::OpenedFile file = platform::OpenForReading(path);
+  if (file.descriptor < 0) {
+    error_ = file.error;
+    state_ = platform::IsMissing(error_) ? State::kMissing : State::kUnopenable;
+    return state_;
+  }
+  const State state = Attach(file.descriptor, State::kMissing);
+  if (!open_) platform::CloseFile(file.descriptor);
+  return state;
+}
+
+// A standard input that is not open or not a file is the judge's doing, whatever it holds.
+SequentialFile::State SequentialFile::OpenStandardInput() {
+  return Attach(platform::StandardInput(), State::kUnopenable);
+}
+
+// The stream makes its first character current at once, so the first load is read here; it is
+// also the test of the descriptor. A directory opens like a file, and only its read tells it
+// apart, which spares a status query of every file: it is then `not_a_file`, and so is a
+// descriptor that is not open.
+SequentialFile::State SequentialFile::Attach(int descriptor, State not_a_file) {
+  descriptor_ = descriptor;
+  open_ = true;
+  ended_ = false;
+  state_ = State::kReadable;
+  if (Load(kFirstLoad) < 0 && platform::IsNoFile(error_)) {
+    open_ = false;
+    state_ = not_a_file;
+  }
+  return state_;
+}
+
+void SequentialFile::Close() {
+  if (!open_) return;
+  platform::CloseFile(descriptor_);
+  open_ = false;
+}
+
+std::ptrdiff_t SequentialFile::Load(std::size_t size) {
+  int error = 0;
+  const std::ptrdiff_t got = platform::ReadFile(descriptor_, buffer_ + kLoad, size, error);
+  next_ = kLoad;
+  filled_ = kLoad + (got > 0 ? static_cast<std::size_t>(got) : 0);
+  ended_ = got <= 0;
+  if (got < 0) {
+    error_ = error;
+    state_ = State::kReadFailed;
+  }
+  return got;
+}
+
+bool SequentialFile::Refill() {
+  return open_ && !ended_ && Load(kBufferSize) > 0;
+}
+
+std::string_view SequentialFile::TakeRunAcrossLoads(std::size_t start, const CharSet& ends,
+                                                    std::size_t limit) {
+  for (;;) {
+    // The run so far is moved in front of the next load, so that it stays in one piece.
+    const std::size_t length = next_ - start;
+    std::memmove(buffer_ + kLoad - length, buffer_ + start, length);
+    start = kLoad - length;
+    next_ = filled_ = kLoad;
+    if (!Refill()) break;
+    const std::size_t stop = std::min(filled_, start + limit);
+    next_ = EndOfRun(next_, stop, ends);
+    if (next_ < filled_ || next_ - start == limit) break;
+  }
+  return Bytes(start, next_);
+}
+
+void SequentialFile::SkipWhile(const CharSet& set) {
+  if (AtEnd()) return;
+  const std::size_t short_end = std::min(filled_, next_ + kShortRun);
+  next_ = static_cast<std::size_t>(ScanBytes(buffer_ + next_, buffer_ + short_end, set) - buffer_);
+  if (next_ < short_end) return;
+
+  const std::optional<platform::SmallSet> small = SmallSetOf(set);
+  while (!AtEnd()) {
+    next_ =
+        static_cast<std::size_t>(Scan(buffer_ + next_, buffer_ + filled_, set, small) - buffer_);
+    if (next_ < filled_) return;
+  }
+}
+
+}  // namespace kalvrin
+
+#endif  // kalvrin/sequential_file.cpp
 // --- kalvrin/stream.cpp
 #ifndef KALVRIN_INLINED_kalvrin_stream_cpp
 #define KALVRIN_INLINED_kalvrin_stream_cpp
@@ -4689,8 +5158,7 @@ namespace {
 }
 
 [[gnu::noinline]] TString Unopenable(const InStream& stream) {
-  return " Невозможно открыть файл " + stream.name + " (" + platform::ErrorText(stream.f.error()) +
-         ")";
+  return " Невозможно открыть файл " + stream.name + " (" + ErrorText(stream.f.error()) + ")";
 }
 
 [[gnu::noinline]] TString ReadFailure(const TString& name) {
@@ -4771,8 +5239,11 @@ void InStream::QUIT(TResult res, const TString& msg) {
 #ifndef KALVRIN_INLINED_kalvrin_text_cpp
 #define KALVRIN_INLINED_kalvrin_text_cpp
 // Values written as text for comments.
+
+
 #include <cstddef>
 #include <cstdint>
+
 
 
 
@@ -4801,6 +5272,16 @@ TString RealText(REAL value, std::uint32_t digits) {
   const std::size_t size = kalvrin::decimal::FormatFixed(fields, digits, text, sizeof text);
   return TString::FromBytes({text, size});
 }
+
+namespace kalvrin {
+
+TString ErrorText(int error) {
+  const char* words = platform::ErrorWords(error);
+  if (words == nullptr) return "ошибка системы " + IntegerText(error);
+  return words;
+}
+
+}  // namespace kalvrin
 
 #endif  // kalvrin/text.cpp
 // --- kalvrin/tolerance.cpp
@@ -4933,7 +5414,7 @@ void Report(TResult res, const TString& msg) {
     // A score that cannot be written is no score: the evaluation fails rather than read a
     // missing one, and the message says why before the verdict's own line.
     static constexpr TString kNoScore = "Невозможно записать оценку на стандартный вывод";
-    platform::WriteStandardError(MessageLine({_Fail, kFailureName, kNoScore}, AcceptedByCms));
+    platform::WriteStandardError(MessageLine(Settle(_Fail, kNoScore), AcceptedByCms));
   }
   platform::WriteStandardError(MessageLine(outcome, AcceptedByCms));
   platform::Exit(scored ? 0 : 1);

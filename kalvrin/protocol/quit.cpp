@@ -3,12 +3,13 @@
 // unknown verdict is the checker's failure. The protocol then tells the judging system.
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/platform/platform.h"
+#include "kalvrin/protocol/common.h"
 #include "kalvrin/protocol/protocol.h"
 
 void QUIT(TResult res, TString msg) {
   if (res == _OK) {
     ouf.skip(Blanks);
-    if (!ouf.eof()) QUIT(_Dirt, "Лишняя информация в выходном файле");
+    if (!ouf.eof()) QUIT(_Dirt, kalvrin::protocol::kExtraData);
   }
   if (res > _Dirt) QUIT(_Fail, "Неизвестный код ???");
   // What the checker printed itself comes before the verdict, wherever it goes.
