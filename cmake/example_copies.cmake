@@ -13,6 +13,9 @@
 #   examples/cms/polygon/input/inputI.txt, output/outputI.txt
 #                                                  its tests, numbered from 0 in the package's
 #                                                  order (data/sample/ first, then data/secret/)
+#   examples/dmoj/knapsack/knapsack-dmoj.cpp       the scored knapsack task's checker for DMOJ
+#   examples/dmoj/knapsack/N.in, N.ans             its tests, examples/knapsack/tests/N/
+#                                                  (those whose jury's answer is right)
 #
 # WORK_DIR (a new directory under the system's temporary one by default) receives the fresh
 # copies and is removed at the end.
@@ -46,6 +49,25 @@ while(joined)
   list(APPEND copies "${directory}/2-${protocol}.cpp")
 endwhile()
 
+# The knapsack checker joined for its folders, and their tests.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -DOUT=${WORK_DIR}/knapsack-form -DPROTOCOLS=dmoj
+          -DSINGLE=examples/knapsack/knapsack.cpp -P ${root}/cmake/source_form.cmake
+  WORKING_DIRECTORY "${root}" COMMAND_ERROR_IS_FATAL ANY)
+configure_file("${WORK_DIR}/knapsack-form/knapsack-dmoj.cpp"
+               "${WORK_DIR}/fresh/examples/dmoj/knapsack/knapsack-dmoj.cpp" COPYONLY)
+list(APPEND copies examples/dmoj/knapsack/knapsack-dmoj.cpp)
+foreach(test IN ITEMS 1 2)
+  foreach(pair IN ITEMS "input.txt|${test}.in" "answer.txt|${test}.ans")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 from)
+    list(GET pair 1 to)
+    configure_file("${root}/examples/knapsack/tests/${test}/${from}"
+                   "${WORK_DIR}/fresh/examples/dmoj/knapsack/${to}" COPYONLY)
+    list(APPEND copies "examples/dmoj/knapsack/${to}")
+  endforeach()
+endforeach()
+
 # The tests.
 file(GLOB samples RELATIVE "${root}" "${root}/examples/polygon/data/sample/*.in")
 file(GLOB secrets RELATIVE "${root}" "${root}/examples/polygon/data/secret/*.in")
@@ -71,6 +93,7 @@ endforeach()
 # A test that the package lost still has copies, which a judge would take as tests.
 set(stale "")
 foreach(pattern IN ITEMS examples/dmoj/polygon/*.in examples/dmoj/polygon/*.ans
+                         examples/dmoj/knapsack/*.in examples/dmoj/knapsack/*.ans
                          examples/cms/polygon/input/* examples/cms/polygon/output/*)
   file(GLOB present RELATIVE "${root}" "${root}/${pattern}")
   foreach(file IN LISTS present)

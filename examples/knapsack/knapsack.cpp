@@ -5,10 +5,10 @@
 //
 // Input file: N (1 to 100), W (0 to 10^12), then each item's weight and value (1 to 10^9).
 // Answer file: the jury's best value. Output file: the contestant's set.
-#include <kalvrin/checked.h>
-#include <kalvrin/kalvrin.h>
-
 #include <cstdint>
+
+#include "kalvrin/checked.h"
+#include "kalvrin/kalvrin.h"
 
 using kalvrin::CheckedArray;
 
