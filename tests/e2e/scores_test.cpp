@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -183,6 +184,8 @@ struct ScoreSetup {
   e2e::Sandbox::Change change;  // made to the system's call
   Expected expected;
   const char* shown;
+  bool shown_begins_so =
+      false;  // `shown` is only how the message begins: it names a sandbox's path
 };
 
 e2e::Sandbox::Change Environment(const char* name, std::optional<std::string> value) {
@@ -200,6 +203,19 @@ e2e::Sandbox::Change MaxScoreArgument(const std::string& argument) {
     for (std::string& word : arguments) {
       if (word.starts_with("max_score=")) word = argument;
     }
+  };
+}
+
+// The score's own channel refuses it.
+e2e::Sandbox::Change ScoreFileADirectory() {
+  return [](std::vector<std::string>& arguments, e2e::RunOptions&) {
+    std::filesystem::create_directories(arguments[2] + "score_multiplier.txt");
+  };
+}
+
+e2e::Sandbox::Change StandardOutputFull() {
+  return [](std::vector<std::string>&, e2e::RunOptions& options) {
+    options.StandardOutputTo("/dev/full");
   };
 }
 
@@ -250,6 +266,20 @@ const ScoreSetup kSetups[] = {
      {1, "compare-error"},
      "Облом Неверный аргумент max_score=1e3: ожидался наибольший балл теста, положительное "
      "десятичное число\n"},
+    {"IcpcScoreFileNotWritten",
+     "IcpcOutputPiped",
+     Scoring::kScored,
+     ScoreFileADirectory(),
+     {1, "compare-error"},
+     "Облом Невозможно записать файл /",
+     true},
+    {"EjudgeScoreNotWritten",
+     "Ejudge",
+     Scoring::kScored,
+     StandardOutputFull(),
+     {6, "check failed"},
+     "Облом Невозможно записать оценку на стандартный вывод\n"
+     "PC Частично-верный ответ seven tenths\n"},
     {"DomjudgeMaxScoreWithDecimals",
      "Domjudge",
      Scoring::kScored,
@@ -270,7 +300,15 @@ TEST_P(ScoreSetups, TheSystemReadsWhatItsSetupGives) {
                                               Setting{.scoring = setup.scoring});
     EXPECT_EQ(judgement.exit_status, setup.expected.exit_status) << judgement;
     EXPECT_EQ(judgement.verdict, setup.expected.verdict) << judgement;
-    EXPECT_EQ(judgement.shown, setup.shown) << judgement;
+    if (setup.shown_begins_so) {
+      EXPECT_TRUE(judgement.shown.starts_with(setup.shown)) << judgement;
+      EXPECT_TRUE(
+          judgement.shown.ends_with("score_multiplier.txt\n"
+                                    "PC Частично-верный ответ seven tenths\n"))
+          << judgement;
+    } else {
+      EXPECT_EQ(judgement.shown, setup.shown) << judgement;
+    }
   }
 }
 
