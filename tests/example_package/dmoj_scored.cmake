@@ -4,7 +4,7 @@
 # and calls it for each case as args_format_string says. peg reads exit 0 and 1 alike: the first
 # two neighbouring lines of the standard output whose quotient is positive give that part of the
 # case's points; without them exit 0 gives all the points and 1 none. Any other exit status is an
-# internal error. Each case's outputs are those of examples/knapsack/tests/N/, whose names say
+# internal error. Each case's outputs are those of SCORED_TESTS/N/, whose names say
 # the verdict: ok all the points, pc a part, wa and pe none, fail an internal error.
 cmake_minimum_required(VERSION 3.20)
 
@@ -48,9 +48,9 @@ set(pairs ${cases})
 while(pairs)
   list(POP_FRONT pairs input answer)
   string(REGEX REPLACE "\\.in$" "" test "${input}")
-  file(GLOB outputs ${TESTS_DIR}/${test}/*.*.txt)
+  file(GLOB outputs ${SCORED_TESTS}/${test}/*.*.txt)
   if(NOT outputs)
-    list(APPEND failures "no outputs for ${input} in ${TESTS_DIR}/${test}")
+    list(APPEND failures "no outputs for ${input} in ${SCORED_TESTS}/${test}")
   endif()
   foreach(output IN LISTS outputs)
     get_filename_component(name ${output} NAME)
