@@ -17,6 +17,9 @@
 #   examples/dmoj/knapsack/N.in, N.ans             its tests, examples/knapsack/tests/N/
 #                                                  (those whose jury's answer is right)
 #   examples/cms/knapsack/check/knapsack-cms.cpp   its checker for CMS
+#   examples/icpc/knapsack/output_validator/knapsack-icpc.cpp
+#                                                  its output validator in the ICPC package
+#   examples/icpc/knapsack/data/secret/N.in, N.ans its secret tests
 #   examples/cms/knapsack/input/inputI.txt, output/outputI.txt
 #                                                  its tests, test N as I = N - 1
 #
@@ -54,10 +57,11 @@ endwhile()
 
 # The knapsack checker joined for its folders, and their tests.
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -DOUT=${WORK_DIR}/knapsack-form "-DPROTOCOLS=dmoj;cms"
+  COMMAND ${CMAKE_COMMAND} -DOUT=${WORK_DIR}/knapsack-form "-DPROTOCOLS=dmoj;cms;icpc"
           -DSINGLE=examples/knapsack/knapsack.cpp -P ${root}/cmake/source_form.cmake
   WORKING_DIRECTORY "${root}" COMMAND_ERROR_IS_FATAL ANY)
-foreach(pair IN ITEMS "dmoj|examples/dmoj/knapsack" "cms|examples/cms/knapsack/check")
+foreach(pair IN ITEMS "dmoj|examples/dmoj/knapsack" "cms|examples/cms/knapsack/check"
+                     "icpc|examples/icpc/knapsack/output_validator")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 protocol)
   list(GET pair 1 directory)
@@ -69,7 +73,9 @@ foreach(test IN ITEMS 1 2)
   math(EXPR number "${test} - 1")
   foreach(pair IN ITEMS "input.txt|dmoj/knapsack/${test}.in" "answer.txt|dmoj/knapsack/${test}.ans"
                         "input.txt|cms/knapsack/input/input${number}.txt"
-                        "answer.txt|cms/knapsack/output/output${number}.txt")
+                        "answer.txt|cms/knapsack/output/output${number}.txt"
+                        "input.txt|icpc/knapsack/data/secret/${test}.in"
+                        "answer.txt|icpc/knapsack/data/secret/${test}.ans")
     string(REPLACE "|" ";" pair "${pair}")
     list(GET pair 0 from)
     list(GET pair 1 to)
@@ -106,6 +112,8 @@ set(stale "")
 foreach(pattern IN ITEMS examples/dmoj/polygon/*.in examples/dmoj/polygon/*.ans
                          examples/dmoj/knapsack/*.in examples/dmoj/knapsack/*.ans
                          examples/cms/knapsack/input/* examples/cms/knapsack/output/*
+                         examples/icpc/knapsack/data/secret/*.in
+                         examples/icpc/knapsack/data/secret/*.ans
                          examples/cms/polygon/input/* examples/cms/polygon/output/*)
   file(GLOB present RELATIVE "${root}" "${root}/${pattern}")
   foreach(file IN LISTS present)
