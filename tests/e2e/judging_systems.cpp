@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 namespace e2e {
@@ -70,26 +69,40 @@ std::string Trimmed(const std::string& text) {
   return text.substr(begin, end - begin);
 }
 
-// The whole text as a number of `syntax`, a regular expression, or nullopt.
-std::optional<double> NumberOf(const std::string& text, const std::regex& syntax) {
-  if (!std::regex_match(text, syntax)) return std::nullopt;
+// The whole text as a decimal number: a sign, digits with at most one point among them (one
+// digit at least), and an exponent; nullopt for any other text. It is both the syntax of the
+// problem package format and that of PHP 8's is_numeric, after its white space.
+std::optional<double> DecimalNumber(const std::string& text) {
+  const auto digit = [&](std::size_t i) { return i < text.size() && std::isdigit(text[i]) != 0; };
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  for (; digit(i); ++i) ++digits;
+  if (i < text.size() && text[i] == '.') {
+    for (++i; digit(i); ++i) ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digit(i)) return std::nullopt;
+    while (digit(i)) ++i;
+  }
+  if (i != text.size()) return std::nullopt;
   return std::strtod(text.c_str(), nullptr);
 }
 
 // PHP 8's is_numeric after trim(), which DOMjudge reads a score with; an empty text is 0.
 std::optional<double> PhpNumber(const std::string& trimmed) {
   if (trimmed.empty()) return 0.0;
-  static const std::regex kSyntax(
-      R"([+-]?([0-9]+|[0-9]*\.[0-9]+|[0-9]+\.[0-9]*)([eE][+-]?[0-9]+)?)");
-  return NumberOf(trimmed, kSyntax);
+  return DecimalNumber(trimmed);
 }
 
 // A floating-point number of the problem package format, the file's one line.
 std::optional<double> FormatNumber(const std::string& text) {
-  static const std::regex kSyntax(R"([+-]?([0-9]*\.[0-9]+|[0-9]+\.|[0-9]+)([Ee][+-]?[0-9]+)?)");
   std::string line = text;
   if (line.ends_with('\n')) line.pop_back();
-  return NumberOf(line, kSyntax);
+  return DecimalNumber(line);
 }
 
 std::vector<std::string> CommandLine(std::vector<std::string> arguments, const Setting& setting) {
@@ -708,12 +721,13 @@ class Dmoj : public JudgingSystem {
 
   // Python's float() of a line: white space around a decimal number, an exponent, "inf", "nan".
   static std::optional<double> PythonFloat(const std::string& line) {
-    static const std::regex kSyntax(
-        R"([+-]?(([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?|inf|infinity|nan))",
-        std::regex::icase);
     const std::string text = Trimmed(line);
-    if (!std::regex_match(text, kSyntax)) return std::nullopt;
-    return std::strtod(text.c_str(), nullptr);
+    std::string word = text.substr(!text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0);
+    std::ranges::transform(word, word.begin(), [](char c) { return std::tolower(c); });
+    if (word == "inf" || word == "infinity" || word == "nan") {
+      return std::strtod(text.c_str(), nullptr);
+    }
+    return DecimalNumber(text);
   }
 
   static std::string VerdictOf(std::optional<int> status) {
