@@ -14,34 +14,14 @@ include(${CMAKE_CURRENT_LIST_DIR}/judge_machine.cmake)
 judge_search_path(as ld)
 set(failures "")
 
-file(STRINGS ${PACKAGE}/init.yml init)
-set(cases "")
-foreach(line IN LISTS init)
-  if(line MATCHES "^  - {in: ([^,]+), out: ([^,]+), points: ([0-9]+)}$")
-    list(APPEND cases "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
-  elseif(line MATCHES "^ +([a-z_]+): (.*)$")
-    set(checker_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
-  endif()
-endforeach()
-if(NOT cases)
-  message(FATAL_ERROR "init.yml lists no test case with its points")
+dmoj_problem()
+if(NOT checker_type STREQUAL "peg")
+  message(FATAL_ERROR "init.yml's checker is not of the contrib module peg: ${checker_type}")
 endif()
-if(NOT checker_name STREQUAL "bridged" OR NOT checker_type STREQUAL "peg"
-   OR NOT checker_lang STREQUAL "CPP20")
-  message(FATAL_ERROR "init.yml's checker is not the bridged C++20 checker of the contrib "
-                      "module peg: ${checker_name}, ${checker_type}, ${checker_lang}")
-endif()
-string(REGEX REPLACE "^'(.*)'$" "\\1" arguments "${checker_args_format_string}")
 if(NOT arguments STREQUAL "{input_file} {output_file} {answer_file}")
   message(FATAL_ERROR "args_format_string is '${arguments}': peg's own order puts the answer "
                       "first, and the dmoj protocol takes the input, the output, the answer")
 endif()
-string(REGEX REPLACE "^\\[(.*)\\]$" "\\1" flags "${checker_flags}")
-string(REPLACE ", " ";" flags "${flags}")
-
-must_succeed("compiling ${checker_files}"
-  ${judge_environment} c++ -Wall ${PACKAGE}/${checker_files} -DONLINE_JUDGE -O2 -lm ${flags}
-  -std=c++20 -s -o ${WORK_DIR}/checker)
 
 set(judged 0)
 set(pairs ${cases})
