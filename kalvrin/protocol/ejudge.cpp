@@ -12,6 +12,7 @@
 // every test is whole earns the problem's full score whatever the files say.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "kalvrin/platform/platform.h"
 #include "kalvrin/protocol/common.h"
@@ -27,7 +28,8 @@ constexpr ExitStatuses kExitStatus{
 bool scoring = false;
 std::uint32_t max_score = 0;
 
-bool Set(const char* value) {
+// ejudge sets the variable to 1; an empty one, or 0, says no.
+bool IsSet(const char* value) {
   return value != nullptr && *value != '\0' && std::string_view(value) != "0";
 }
 
@@ -68,7 +70,7 @@ bool ReadMaxScore(const char* value) {
 }  // namespace
 
 void StartUp() {
-  scoring = Set(platform::EnvironmentValue("EJUDGE_SCORING_CHECKER"));
+  scoring = IsSet(platform::EnvironmentValue("EJUDGE_SCORING_CHECKER"));
   KeepCheckerWritesApart(platform::CheckerWrites::kDiscarded, platform::CheckerWrites::kDiscarded);
   if (scoring) {
     const char* value = platform::EnvironmentValue("EJUDGE_MAX_SCORE");
