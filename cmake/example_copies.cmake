@@ -13,6 +13,15 @@
 #   examples/cms/polygon/input/inputI.txt, output/outputI.txt
 #                                                  its tests, numbered from 0 in the package's
 #                                                  order (data/sample/ first, then data/secret/)
+#   examples/dmoj/knapsack/knapsack-dmoj.cpp       the scored knapsack task's checker for DMOJ
+#   examples/dmoj/knapsack/N.in, N.ans             its tests, examples/knapsack/tests/N/
+#                                                  (those whose jury's answer is right)
+#   examples/cms/knapsack/check/knapsack-cms.cpp   its checker for CMS
+#   examples/icpc/knapsack/output_validator/knapsack-icpc.cpp
+#                                                  its output validator in the ICPC package
+#   examples/icpc/knapsack/data/secret/N.in, N.ans its secret tests
+#   examples/cms/knapsack/input/inputI.txt, output/outputI.txt
+#                                                  its tests, test N as I = N - 1
 #
 # WORK_DIR (a new directory under the system's temporary one by default) receives the fresh
 # copies and is removed at the end.
@@ -46,6 +55,36 @@ while(joined)
   list(APPEND copies "${directory}/2-${protocol}.cpp")
 endwhile()
 
+# The knapsack checker joined for its folders, and their tests.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -DOUT=${WORK_DIR}/knapsack-form "-DPROTOCOLS=dmoj;cms;icpc"
+          -DSINGLE=examples/knapsack/knapsack.cpp -P ${root}/cmake/source_form.cmake
+  WORKING_DIRECTORY "${root}" COMMAND_ERROR_IS_FATAL ANY)
+foreach(pair IN ITEMS "dmoj|examples/dmoj/knapsack" "cms|examples/cms/knapsack/check"
+                     "icpc|examples/icpc/knapsack/output_validator")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 protocol)
+  list(GET pair 1 directory)
+  configure_file("${WORK_DIR}/knapsack-form/knapsack-${protocol}.cpp"
+                 "${WORK_DIR}/fresh/${directory}/knapsack-${protocol}.cpp" COPYONLY)
+  list(APPEND copies "${directory}/knapsack-${protocol}.cpp")
+endforeach()
+foreach(test IN ITEMS 1 2)
+  math(EXPR number "${test} - 1")
+  foreach(pair IN ITEMS "input.txt|dmoj/knapsack/${test}.in" "answer.txt|dmoj/knapsack/${test}.ans"
+                        "input.txt|cms/knapsack/input/input${number}.txt"
+                        "answer.txt|cms/knapsack/output/output${number}.txt"
+                        "input.txt|icpc/knapsack/data/secret/${test}.in"
+                        "answer.txt|icpc/knapsack/data/secret/${test}.ans")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 from)
+    list(GET pair 1 to)
+    configure_file("${root}/examples/knapsack/tests/${test}/${from}"
+                   "${WORK_DIR}/fresh/examples/${to}" COPYONLY)
+    list(APPEND copies "examples/${to}")
+  endforeach()
+endforeach()
+
 # The tests.
 file(GLOB samples RELATIVE "${root}" "${root}/examples/polygon/data/sample/*.in")
 file(GLOB secrets RELATIVE "${root}" "${root}/examples/polygon/data/secret/*.in")
@@ -71,6 +110,10 @@ endforeach()
 # A test that the package lost still has copies, which a judge would take as tests.
 set(stale "")
 foreach(pattern IN ITEMS examples/dmoj/polygon/*.in examples/dmoj/polygon/*.ans
+                         examples/dmoj/knapsack/*.in examples/dmoj/knapsack/*.ans
+                         examples/cms/knapsack/input/* examples/cms/knapsack/output/*
+                         examples/icpc/knapsack/data/secret/*.in
+                         examples/icpc/knapsack/data/secret/*.ans
                          examples/cms/polygon/input/* examples/cms/polygon/output/*)
   file(GLOB present RELATIVE "${root}" "${root}/${pattern}")
   foreach(file IN LISTS present)

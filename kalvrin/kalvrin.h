@@ -365,6 +365,17 @@ template <std::size_t N>
   QUIT(res, TString(utf8));
 }
 
+// Ends the run with a score: `fraction` of the test's maximum, from 0 to 1, and the comment
+// `msg`. A whole score is accepted (the output is refused, as by QUIT(_OK), when more than
+// blanks follow the last token read), nothing is a wrong answer, and a part goes to the judging
+// system on its own channel for scores (partly correct where it has none). A fraction that is
+// negative, above 1 or not finite fails the checker. Never returns.
+[[noreturn]] void QuitScore(REAL fraction, TString msg);
+template <std::size_t N>
+[[noreturn, gnu::noinline]] void QuitScore(REAL fraction, const char (&utf8)[N]) {
+  QuitScore(fraction, TString(utf8));
+}
+
 // Number syntax. `code` is 0 when the whole text is accepted; otherwise it is the position,
 // counted from 1, where the scan stopped, and the value is 0.
 void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code);

@@ -1,5 +1,7 @@
 // The command line, as the C library handed it to the first code of a run: already split into
-// arguments.
+// arguments; and the environment, for the judging systems that speak through it.
+#include <cstdlib>
+
 #include "kalvrin/platform/internal.h"
 #include "kalvrin/platform/platform.h"
 
@@ -23,6 +25,10 @@ int ParamCount() {
 const char* Argument(int position) {
   if (position < 1 || position >= argument_count) return "";
   return arguments[position];
+}
+
+const char* EnvironmentValue(const char* name) {
+  return std::getenv(name);
 }
 
 }  // namespace kalvrin::platform

@@ -31,6 +31,10 @@ const char* ErrorWords(int error);
 int ParamCount();
 // The argument at `position` (1-based), whole; "" when there is none.
 const char* Argument(int position);
+// The value of the environment variable `name`; nullptr when it is not set. The command line is
+// a checker's configuration; only a judging system that speaks through the environment itself,
+// as ejudge does to a scoring checker, is read here.
+const char* EnvironmentValue(const char* name);
 
 // --- the judging system's channels: standard output and standard error ---
 

@@ -1,9 +1,12 @@
 // CMS, for a batch task with a checker:
 //   checker input correct_output contestant_output [batch|outputonly]
-// The first line of standard output is the score (1.0 accepts, 0.0 rejects), the first line of
-// standard error the message shown to the contestant; any other exit status than 0 fails the
-// evaluation, which is what a checker failure must do, and a score that cannot be written. Both
+// The first line of standard output is the score (1.0 accepts, 0.0 rejects, a fraction between
+// them earns that part of the test's points), the first line of standard error the message shown
+// to the contestant; any other exit status than 0 fails the evaluation, which is what a checker
+// failure must do, and a score that cannot be written. Both
 // channels belong to the verdict, so whatever the checker writes to them itself is discarded.
+#include <string_view>
+
 #include "kalvrin/platform/platform.h"
 #include "kalvrin/protocol/common.h"
 #include "kalvrin/protocol/protocol.h"
@@ -15,6 +18,19 @@ namespace {
 // control bytes, and ° · ¤ and the no-break space of code page 866.
 bool AcceptedByCms(char32_t c) {
   return !(c <= 0x08 || (c >= 0x0A && c <= 0x1F) || (c >= 0x7F && c <= 0xBF));
+}
+
+// Writes the score's line and the message, and ends the run.
+[[noreturn]] void Tell(const Outcome& outcome, std::string_view score_line) {
+  const bool scored = outcome.res != _Fail && platform::WriteStandardOutput(score_line);
+  if (outcome.res != _Fail && !scored) {
+    // A score that cannot be written is no score: the evaluation fails rather than read a
+    // missing one, and the message says why before the verdict's own line.
+    static constexpr TString kNoScore = "Невозможно записать оценку на стандартный вывод";
+    platform::WriteStandardError(MessageLine(Settle(_Fail, kNoScore), AcceptedByCms));
+  }
+  platform::WriteStandardError(MessageLine(outcome, AcceptedByCms));
+  platform::Exit(scored ? 0 : 1);
 }
 
 }  // namespace
@@ -32,16 +48,12 @@ void StartUp() {
 
 void Report(TResult res, const TString& msg) {
   const Outcome outcome = Settle(res, msg);
-  const bool scored =
-      outcome.res != _Fail && platform::WriteStandardOutput(outcome.res == _OK ? "1.0\n" : "0.0\n");
-  if (outcome.res != _Fail && !scored) {
-    // A score that cannot be written is no score: the evaluation fails rather than read a
-    // missing one, and the message says why before the verdict's own line.
-    static constexpr TString kNoScore = "Невозможно записать оценку на стандартный вывод";
-    platform::WriteStandardError(MessageLine(Settle(_Fail, kNoScore), AcceptedByCms));
-  }
-  platform::WriteStandardError(MessageLine(outcome, AcceptedByCms));
-  platform::Exit(scored ? 0 : 1);
+  Tell(outcome, outcome.res == _OK ? "1.0\n" : "0.0\n");
+}
+
+void ReportScore(const Score& score, const TString& msg) {
+  if (score.whole() || score.nothing()) Report(score.verdict(), msg);
+  Tell(Settle(_PC, msg), score.FractionText() + "\n");
 }
 
 }  // namespace kalvrin::protocol

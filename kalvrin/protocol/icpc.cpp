@@ -5,7 +5,15 @@
 // failure of the validator. The message is appended to judgemessage.txt in the feedback
 // directory: a judge may keep the directory between passes, and DOMjudge appends the validator's
 // standard output and error to the same message, so nothing goes there as well.
+//
+// A score is an accepted run with a feedback file: with the argument max_score=M, the test's
+// maximum, `score.txt` holds the points (the one file that DOMjudge and problemtools read);
+// without it `score_multiplier.txt` holds the fraction, as the format defines it. No score is
+// written with a rejection: nothing is a wrong answer, 43.
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "kalvrin/platform/platform.h"
 #include "kalvrin/protocol/common.h"
@@ -22,14 +30,54 @@ constexpr ExitStatuses kExitStatus{.accepted = 42,
 
 // Named by the command line; none when the command line was wrong.
 const char* feedback_directory = nullptr;
+// The test's maximum score, when an argument gives it.
+std::optional<Decimal> max_score;
+
+constexpr std::string_view kMaxScoreArgument = "max_score=";
 
 // Empty when the directory's name is empty: that names no directory, neither the working one nor
 // the root, so nothing may be written.
-std::string JudgeMessagePath() {
+std::string FeedbackPath(std::string_view file) {
   std::string path = feedback_directory;
   if (path.empty()) return path;
   if (!path.ends_with('/')) path += '/';
-  return path + "judgemessage.txt";
+  return path + std::string(file);
+}
+
+std::string JudgeMessagePath() {
+  return FeedbackPath("judgemessage.txt");
+}
+
+[[gnu::noinline]] TString WrongMaxScore(std::string_view argument) {
+  return "Неверный аргумент " + TString::FromBytes(argument) +
+         ": ожидался наибольший балл теста, положительное десятичное число";
+}
+
+// The last max_score=M among the arguments after the feedback directory; the others are the
+// judge's or the test's, and are ignored.
+void ReadMaxScore() {
+  for (int position = 4; position <= platform::ParamCount(); ++position) {
+    const std::string_view argument = platform::Argument(position);
+    if (!argument.starts_with(kMaxScoreArgument)) continue;
+    max_score = PositiveDecimalOf(argument.substr(kMaxScoreArgument.size()));
+    if (!max_score) QUIT(_Fail, WrongMaxScore(argument));
+  }
+}
+
+// Replaces the file `path` with the line `text`; false when that fails.
+bool WriteFeedbackFile(const std::string& path, std::string_view text) {
+  if (path.empty()) return false;
+  platform::ResultFile file;
+  file.Create(path.c_str());
+  if (file.TakeStatus() != 0) return false;
+  file.Write(text);
+  file.Write("\n");
+  file.Close();
+  return file.TakeStatus() == 0;
+}
+
+[[gnu::noinline]] TString NotWritten(const std::string& path) {
+  return "Невозможно записать файл " + TString::FromBytes(path);
 }
 
 bool AppendToJudgeMessage(const std::string& path, std::string_view line) {
@@ -47,6 +95,18 @@ bool AppendToJudgeMessage(const std::string& path, std::string_view line) {
   platform::Exit(kExitStatus.Of(_Fail));
 }
 
+// Appends the message and ends the run with `status`.
+[[noreturn]] void Tell(const Outcome& outcome, std::uint8_t status) {
+  if (feedback_directory == nullptr) {
+    // A wrong command line names no feedback directory; its failure is the whole message.
+    platform::WriteStandardError(MessageLine(outcome));
+  } else if (const std::string path = JudgeMessagePath();
+             !AppendToJudgeMessage(path, MessageLine(outcome))) {
+    ReportOnStandardError(path, outcome);
+  }
+  platform::Exit(status);
+}
+
 }  // namespace
 
 void StartUp() {
@@ -56,19 +116,33 @@ void StartUp() {
         "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [...] < <OUTPUT-FILE>");
   }
   feedback_directory = platform::Argument(3);
+  ReadMaxScore();
   OpenStreamsOutputOnStandardInput(platform::Argument(1), "stdin", platform::Argument(2));
 }
 
 void Report(TResult res, const TString& msg) {
   const Outcome outcome = Settle(res, msg);
-  if (feedback_directory == nullptr) {
-    // A wrong command line names no feedback directory; its failure is the whole message.
-    platform::WriteStandardError(MessageLine(outcome));
-  } else if (const std::string path = JudgeMessagePath();
-             !AppendToJudgeMessage(path, MessageLine(outcome))) {
-    ReportOnStandardError(path, outcome);
+  Tell(outcome, kExitStatus.Of(outcome.res));
+}
+
+// A whole score writes its file too: over all its runs a validator writes one of the two files
+// or neither, and DOMjudge scores a group by its runs' score.txt once one of them has one.
+void ReportScore(const Score& score, const TString& msg) {
+  if (score.nothing()) Report(_WA, msg);
+  const std::string path = FeedbackPath(max_score ? "score.txt" : "score_multiplier.txt");
+  const std::string text = max_score ? PointsText(score, *max_score) : score.FractionText();
+  if (!WriteFeedbackFile(path, text)) {
+    // The run is no score then: the failure, and after it the verdict's own line.
+    const std::string message = JudgeMessagePath();
+    const Outcome outcome = Settle(score.verdict(), msg);
+    if (!AppendToJudgeMessage(message, MessageLine(Settle(_Fail, NotWritten(path)))) ||
+        !AppendToJudgeMessage(message, MessageLine(outcome))) {
+      ReportOnStandardError(message, outcome);
+    }
+    platform::Exit(kExitStatus.Of(_Fail));
   }
-  platform::Exit(kExitStatus.Of(outcome.res));
+  // A part is accepted, and its message names it partly correct.
+  Tell(Settle(score.verdict(), msg), kExitStatus.Of(_OK));
 }
 
 }  // namespace kalvrin::protocol

@@ -147,4 +147,9 @@ void Report(TResult res, const TString& msg) {
   platform::Exit(outcome.res == _OK || !ResultName.empty() ? 0 : outcome.res);
 }
 
+// The native protocol has no channel for a score: a part is partly correct.
+void ReportScore(const Score& score, const TString& msg) {
+  Report(score.verdict(), msg);
+}
+
 }  // namespace kalvrin::protocol

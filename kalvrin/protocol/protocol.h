@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kalvrin/kalvrin.h"
+#include "kalvrin/protocol/score.h"
 
 namespace kalvrin::protocol {
 
@@ -15,5 +16,9 @@ void StartUp();
 // Tells the judging system the verdict `res` (one of the six; an accepted answer has already
 // been tested for trailing data) with its comment, and ends the run.
 [[noreturn]] void Report(TResult res, const TString& msg);
+
+// Tells the judging system a score on its own channel, with its comment, and ends the run. The
+// output has been tested for trailing data unless the score is nothing.
+[[noreturn]] void ReportScore(const Score& score, const TString& msg);
 
 }  // namespace kalvrin::protocol

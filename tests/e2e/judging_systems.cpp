@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -50,6 +51,58 @@ std::pair<std::string, std::string> SplitFirstLine(const std::string& text) {
 
 std::string ReadOrNothing(const Sandbox& box, const std::string& name) {
   return box.Read(name).value_or("");
+}
+
+// A number as a score is shown: to 15 significant digits, as printf's "%.15g".
+std::string Shown(double value) {
+  std::ostringstream text;
+  text.precision(15);
+  text << value;
+  return text.str();
+}
+
+std::string Trimmed(const std::string& text) {
+  const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && blank(text[begin])) ++begin;
+  while (end > begin && blank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+// The whole text as a decimal number: a sign, digits with at most one point among them (one
+// digit at least), and an exponent; nullopt for any other text. It is both the syntax of the
+// problem package format and that of PHP 8's is_numeric, after its white space.
+std::optional<double> DecimalNumber(const std::string& text) {
+  const auto digit = [&](std::size_t i) { return i < text.size() && std::isdigit(text[i]) != 0; };
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  for (; digit(i); ++i) ++digits;
+  if (i < text.size() && text[i] == '.') {
+    for (++i; digit(i); ++i) ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digit(i)) return std::nullopt;
+    while (digit(i)) ++i;
+  }
+  if (i != text.size()) return std::nullopt;
+  return std::strtod(text.c_str(), nullptr);
+}
+
+// PHP 8's is_numeric after trim(), which DOMjudge reads a score with; an empty text is 0.
+std::optional<double> PhpNumber(const std::string& trimmed) {
+  if (trimmed.empty()) return 0.0;
+  return DecimalNumber(trimmed);
+}
+
+// A floating-point number of the problem package format, the file's one line.
+std::optional<double> FormatNumber(const std::string& text) {
+  std::string line = text;
+  if (line.ends_with('\n')) line.pop_back();
+  return DecimalNumber(line);
 }
 
 std::vector<std::string> CommandLine(std::vector<std::string> arguments, const Setting& setting) {
@@ -202,8 +255,14 @@ class IcpcJudge : public JudgingSystem {
     if (caller_ == IcpcCaller::kBapctools) {
       arguments.insert(arguments.end(), {"case_sensitive", "space_change_sensitive"});
     }
+    const bool scored = setting.scoring == Scoring::kScored;
+    if (scored && caller_ == IcpcCaller::kDomjudge) {
+      arguments.push_back("max_score=" + std::to_string(kTestPoints));
+    }
     const RunResult run = box.Run(CommandLine(arguments, setting), options);
-    return Read(box, run, names.feedback, files);
+    Judgement judgement = Read(box, run, names.feedback, files, scored);
+    if (scored) ReadScore(box, names.feedback, judgement);
+    return judgement;
   }
 
   Judgement Expected(const Decision& decision, const TestFiles& files, const Setting& setting,
@@ -269,8 +328,55 @@ class IcpcJudge : public JudgingSystem {
     return "compare-error";
   }
 
+  // The score of a scored problem's run, added to its verdict as each judge reads it.
+  // - DOMjudge (judgedaemon.main.php, SubmissionService.php): score.txt whenever it exists, with
+  //   43 as with 42, trimmed, empty as 0; a text that PHP's is_numeric refuses, or a negative
+  //   one, disables the validator. score_multiplier.txt is never read: the run then has no score
+  //   of its own, and its group's accept_score, none by default, scores it 0.
+  // - the format: score_multiplier.txt, a number in [0, 1], times the test's points, or
+  //   score.txt, a number from 0 to them; neither on an accepted test gives all the points;
+  //   either file on a rejected test, both files, or one out of range is a judge error.
+  void ReadScore(const Sandbox& box, const std::string& feedback, Judgement& judgement) const {
+    const std::string directory = feedback.ends_with('/') ? feedback : feedback + "/";
+    const std::optional<std::string> points = box.Read(directory + "score.txt");
+    const std::optional<std::string> multiplier = box.Read(directory + "score_multiplier.txt");
+    const bool accepted = judgement.exit_status == 42;
+    if (judgement.exit_status != 42 && judgement.exit_status != 43) return;
+    if (caller_ == IcpcCaller::kDomjudge) {
+      if (!points) {
+        judgement.verdict += accepted ? ", score 0 (no score.txt, no accept_score)" : ", score 0";
+        return;
+      }
+      const std::optional<double> value = PhpNumber(Trimmed(*points));
+      if (!value || *value < 0) {
+        judgement.verdict = "compare-error: invalid score";
+        return;
+      }
+      judgement.verdict += ", score " + Shown(*value);
+      return;
+    }
+    if (!accepted) {
+      judgement.verdict +=
+          points || multiplier ? ", judge error: a score with a rejection" : ", score 0";
+    } else if (points && multiplier) {
+      judgement.verdict += ", judge error: both score files";
+    } else if (multiplier) {
+      const std::optional<double> value = FormatNumber(*multiplier);
+      judgement.verdict += value && *value >= 0 && *value <= 1
+                               ? ", score " + Shown(*value * kTestPoints)
+                               : ", judge error: invalid score_multiplier.txt";
+    } else if (points) {
+      const std::optional<double> value = FormatNumber(*points);
+      judgement.verdict += value && *value >= 0 && *value <= kTestPoints
+                               ? ", score " + Shown(*value)
+                               : ", judge error: invalid score.txt";
+    } else {
+      judgement.verdict += ", score " + Shown(kTestPoints);
+    }
+  }
+
   Judgement Read(const Sandbox& box, const RunResult& run, const std::string& feedback,
-                 const TestFiles& files) const {
+                 const TestFiles& files, bool scored) const {
     Judgement judgement{run.exit_status, VerdictOf(run.exit_status, files), "", ""};
     const std::string directory = feedback.ends_with('/') ? feedback : feedback + "/";
     const std::string message = ReadOrNothing(box, directory + "judgemessage.txt");
@@ -286,7 +392,10 @@ class IcpcJudge : public JudgingSystem {
     if (std::filesystem::is_directory(path)) {
       for (const auto& entry : std::filesystem::directory_iterator(path)) {
         const std::string file = entry.path().filename().string();
-        if (file != "judgemessage.txt" && file != "judgeerror.txt") judgement.unread += file + " ";
+        const bool score_file = file == "score.txt" || file == "score_multiplier.txt";
+        if (file != "judgemessage.txt" && file != "judgeerror.txt" && !(scored && score_file)) {
+          judgement.unread += file + " ";
+        }
       }
     }
     return judgement;
@@ -349,9 +458,7 @@ class Cms : public JudgingSystem {
     } else if (!text || std::ranges::any_of(*text, RefusedByCms)) {
       judgement.verdict = "evaluation failed: message refused";
     } else {
-      std::ostringstream verdict;
-      verdict << "score " << *score;
-      judgement.verdict = verdict.str();
+      judgement.verdict = "score " + Shown(*score);
     }
     return judgement;
   }
@@ -403,8 +510,14 @@ class Ejudge : public JudgingSystem {
                   const Setting& setting) const override {
     const Names names = Placed(box, setting);
     Write(box, files, names);
-    const RunResult run = box.Run(CommandLine({names.input, names.output, names.answer}, setting),
-                                  RunOptions().In(WorkingDirectory()));
+    RunOptions options = RunOptions().In(WorkingDirectory());
+    if (setting.scoring == Scoring::kScored) {
+      options.Set("EJUDGE_SCORING_CHECKER", "1")
+          .Set("EJUDGE_MAX_SCORE", std::to_string(kTestPoints));
+    }
+    const RunResult run =
+        box.Run(CommandLine({names.input, names.output, names.answer}, setting), options);
+    if (setting.scoring == Scoring::kScored) return Scored(run);
     const std::string comment = run.out + run.err;
     return {run.exit_status, VerdictOf(run.exit_status),
             HasRawControlBytes(comment) ? "(stored as base64, no comment)" : comment, ""};
@@ -424,6 +537,35 @@ class Ejudge : public JudgingSystem {
 
  private:
   static constexpr ExitStatuses kStatuses = {0, 5, 4, 6};
+
+  // A scoring checker's run (run_common.c, invoke_checker and parse_checker_score): standard
+  // output is the score file and standard error the comment. On OK and WA the file must hold one
+  // integer from 0 to the maximum, trailing white space aside; otherwise OK takes the maximum and
+  // WA fails the check. A WA with the maximum is OK.
+  static Judgement Scored(const RunResult& run) {
+    std::string verdict = VerdictOf(run.exit_status);
+    const std::string comment =
+        HasRawControlBytes(run.err) ? "(stored as base64, no comment)" : run.err;
+    if (verdict != "OK" && verdict != "WA") return {run.exit_status, verdict, comment, ""};
+    std::string file = run.out;
+    std::optional<int> score;
+    if (file.find('\0') == std::string::npos) {
+      while (!file.empty() && std::isspace(static_cast<unsigned char>(file.back())))
+        file.pop_back();
+      int value = 0;
+      int used = 0;
+      if (!file.empty() && std::sscanf(file.c_str(), "%d%n", &value, &used) == 1 &&
+          static_cast<std::size_t>(used) == file.size() && value >= 0 && value <= kTestPoints) {
+        score = value;
+      }
+    }
+    if (!score) {
+      if (verdict == "WA") return {run.exit_status, "check failed: invalid score", comment, ""};
+      score = kTestPoints;
+    }
+    if (*score == kTestPoints) verdict = "OK";
+    return {run.exit_status, verdict + ", score " + std::to_string(*score), comment, ""};
+  }
 
   static std::string VerdictOf(std::optional<int> status) {
     switch (status.value_or(-1)) {
@@ -520,6 +662,9 @@ class Dmoj : public JudgingSystem {
     if (!DecodeUtf8(run.out)) {
       return {run.exit_status, "internal error: UnicodeDecodeError", "", run.out + run.err};
     }
+    if (setting.scoring == Scoring::kScored && (run.exit_status == 0 || run.exit_status == 1)) {
+      return Peg(run);
+    }
     if (run.exit_status == 0 || run.exit_status == 1) {
       return {run.exit_status, VerdictOf(run.exit_status), run.out, run.err};
     }
@@ -549,6 +694,41 @@ class Dmoj : public JudgingSystem {
 
  private:
   static constexpr ExitStatuses kStatuses = {0, 1, 1, 2};
+
+  // The contrib module peg (tried on judge-server v4.1.0): with exit 0 or 1, the first two
+  // neighbouring lines of the standard output whose quotient, as Python's float() reads each,
+  // is positive give that part of the case's points, accepted, with no limit at the top; without
+  // such a pair exit 0 gives all the points and 1 none. Nothing is shown in either case.
+  static Judgement Peg(const RunResult& run) {
+    std::vector<std::string> lines;
+    std::istringstream split(run.out);
+    for (std::string line; std::getline(split, line);) lines.push_back(line);
+    if (run.out.ends_with('\n')) lines.push_back("");
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+      const std::optional<double> x = PythonFloat(lines[k]);
+      const std::optional<double> y = PythonFloat(lines[k + 1]);
+      if (!x || !y || *y == 0) continue;
+      if (const double fraction = *x / *y; fraction > 0) {
+        return {run.exit_status, "accepted, " + Shown(fraction * kTestPoints) + " points", "",
+                run.err};
+      }
+    }
+    const bool all = run.exit_status == 0;
+    return {run.exit_status,
+            std::string(all ? "accepted, " : "wrong answer, ") + (all ? "10" : "0") + " points", "",
+            run.err};
+  }
+
+  // Python's float() of a line: white space around a decimal number, an exponent, "inf", "nan".
+  static std::optional<double> PythonFloat(const std::string& line) {
+    const std::string text = Trimmed(line);
+    std::string word = text.substr(!text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0);
+    std::ranges::transform(word, word.begin(), [](char c) { return std::tolower(c); });
+    if (word == "inf" || word == "infinity" || word == "nan") {
+      return std::strtod(text.c_str(), nullptr);
+    }
+    return DecimalNumber(text);
+  }
 
   static std::string VerdictOf(std::optional<int> status) {
     if (status == 0) return "accepted";

@@ -29,8 +29,18 @@ enum class Feedback { kFreshDirectory, kEarlierMessage, kRegularFile, kMissing }
 // Two arguments are too few for every protocol; ejudge passes two when a problem lacks use_corr.
 enum class Arguments { kAsTheSystemCalls, kOnlyTheFirstTwo };
 
+// A scored problem, each test worth 10 points, as each system sets one up: DOMjudge passes the
+// argument max_score=10 and reads score.txt; the other ICPC-format judge reads the format's
+// feedback files as the format defines them; ejudge runs a scoring checker; DMOJ a checker of
+// the contrib module peg. CMS reads every outcome as a fraction anyway, the native protocol has no
+// score, and BAPCtools refuses scored problems.
+enum class Scoring { kPassFail, kScored };
+// The points of a test in a scored problem.
+inline constexpr int kTestPoints = 10;
+
 struct Setting {
   Paths paths = Paths::kShort;
+  Scoring scoring = Scoring::kPassFail;
   Feedback feedback = Feedback::kFreshDirectory;  // for the systems that have a feedback directory
   Arguments arguments = Arguments::kAsTheSystemCalls;
 };

@@ -5,6 +5,10 @@
 # check/checker, statement/statement.pdf), and the checker is run on each test as CMS runs a Batch
 # task's checker: `./checker input.txt correct_output.txt OUTPUT` in a directory of its own, the
 # outcome on the first line of standard output, any non-zero exit a failed evaluation.
+#
+# The polygon task is judged on its answers and on a wrong submission of the ICPC package; a
+# scored task, given SCORED_TESTS, on the outputs of SCORED_TESTS/N/ for its test N - 1, whose
+# names say the outcome: ok 1.0, pc a fraction between, wa and pe 0.0, fail a failed evaluation.
 cmake_minimum_required(VERSION 3.20)
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -56,7 +60,7 @@ endif()
 
 set(judged 0)
 # Runs the checker on `output` for the test `input` and `answer` as CMS does, expecting the exit
-# status `expected` and, when it is 0, the outcome `outcome`.
+# status `expected` and, when it is 0, an outcome that matches the regular expression `outcome`.
 function(judge input answer output expected outcome)
   math(EXPR number "${judged} + 1")
   set(judged ${number} PARENT_SCOPE)
@@ -69,17 +73,46 @@ function(judge input answer output expected outcome)
                   WORKING_DIRECTORY ${box} INPUT_FILE /dev/null
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE message)
   string(REGEX REPLACE "\n.*" "" first_line "${out}")
-  if(NOT status EQUAL expected OR (status EQUAL 0 AND NOT first_line STREQUAL outcome))
+  if(NOT status EQUAL expected OR (status EQUAL 0 AND NOT first_line MATCHES "^${outcome}$"))
     set(failures "${failures}\n  ${output}: exit ${status}, outcome \"${first_line}\", expected "
                  "${expected} and \"${outcome}\": ${message}" PARENT_SCOPE)
   endif()
 endfunction()
 
+math(EXPR last "${n_input} - 1")
+if(SCORED_TESTS)
+  set(outcome_ok "1\\.0")
+  set(outcome_pc "0\\.[0-9]+")
+  set(outcome_wa "0\\.0")
+  set(outcome_pe "0\\.0")
+  foreach(i RANGE ${last})
+    math(EXPR test "${i} + 1")
+    file(GLOB outputs ${SCORED_TESTS}/${test}/*.*.txt)
+    if(NOT outputs)
+      set(failures "${failures}\n  no outputs for test ${i} in ${SCORED_TESTS}/${test}")
+    endif()
+    foreach(output IN LISTS outputs)
+      get_filename_component(name ${output} NAME)
+      string(REGEX REPLACE "\\..*" "" verdict ${name})
+      if(verdict STREQUAL "fail")
+        judge(${task}/input/input${i}.txt ${task}/output/output${i}.txt ${output} 1 "")
+      else()
+        judge(${task}/input/input${i}.txt ${task}/output/output${i}.txt ${output} 0
+              "${outcome_${verdict}}")
+      endif()
+    endforeach()
+  endforeach()
+  if(failures)
+    message(FATAL_ERROR "the CMS task fails its judge:${failures}")
+  endif()
+  message(STATUS "${judged} judgements, all as expected")
+  return()
+endif()
+
 # Every answer scores 1.0, and a wrong submission of the ICPC package 0.0 on each test.
 must_succeed("compiling the wrong submission"
   ${judge_environment} c++ -std=c++20 -O2
   ${ICPC_PACKAGE}/submissions/wrong_answer/overstated-area.cpp -o ${WORK_DIR}/overstated)
-math(EXPR last "${n_input} - 1")
 foreach(i RANGE ${last})
   set(input ${task}/input/input${i}.txt)
   set(answer ${task}/output/output${i}.txt)
@@ -87,10 +120,10 @@ foreach(i RANGE ${last})
     set(failures "${failures}\n  test ${i} lacks input/input${i}.txt or output/output${i}.txt")
     continue()
   endif()
-  judge(${input} ${answer} ${answer} 0 1.0)
+  judge(${input} ${answer} ${answer} 0 "1\\.0")
   execute_process(COMMAND ${WORK_DIR}/overstated INPUT_FILE ${input}
                   OUTPUT_FILE ${WORK_DIR}/overstated-${i}.txt COMMAND_ERROR_IS_FATAL ANY)
-  judge(${input} ${answer} ${WORK_DIR}/overstated-${i}.txt 0 0.0)
+  judge(${input} ${answer} ${WORK_DIR}/overstated-${i}.txt 0 "0\\.0")
 endforeach()
 # A jury's answer that the contestant beats fails the evaluation.
 file(WRITE ${WORK_DIR}/beaten.txt "0\n")

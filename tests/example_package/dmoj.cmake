@@ -13,40 +13,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/judge_machine.cmake)
 judge_search_path(as ld)
 set(failures "")
 
-# init.yml, as the folder writes it: one test case a line, and the checker's node.
-file(STRINGS ${PACKAGE}/init.yml init)
-set(cases "")
-set(checker "")
-foreach(line IN LISTS init)
-  if(line MATCHES "^  - {in: ([^,]+), out: ([^}]+)}$")
-    list(APPEND cases "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
-  elseif(line MATCHES "^ +([a-z_]+): (.*)$")
-    set(checker_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
-  endif()
-endforeach()
-if(NOT cases)
-  message(FATAL_ERROR "init.yml lists no test case")
+dmoj_problem()
+if(NOT checker_type STREQUAL "default")
+  message(FATAL_ERROR "init.yml's checker is not of the default contrib module: ${checker_type}")
 endif()
-if(NOT checker_name STREQUAL "bridged" OR NOT checker_type STREQUAL "default"
-   OR NOT checker_lang STREQUAL "CPP20")
-  message(FATAL_ERROR "init.yml's checker is not the bridged C++20 checker of the default "
-                      "contrib module: ${checker_name}, ${checker_type}, ${checker_lang}")
-endif()
-string(REGEX REPLACE "^'(.*)'$" "\\1" arguments "${checker_args_format_string}")
-string(REGEX MATCHALL "{[^}]*}" placeholders "${arguments}")
-foreach(placeholder IN LISTS placeholders)
-  if(NOT placeholder MATCHES "^{(input_file|output_file|answer_file)}$")
-    message(FATAL_ERROR "args_format_string names ${placeholder}: DMOJ knows only "
-                        "{input_file}, {output_file} and {answer_file}, and raises KeyError")
-  endif()
-endforeach()
-string(REGEX REPLACE "^\\[(.*)\\]$" "\\1" flags "${checker_flags}")
-string(REPLACE ", " ";" flags "${flags}")
-
-# The checker, compiled as DMOJ's C++20 executor compiles it (less -march=native).
-must_succeed("compiling ${checker_files}"
-  ${judge_environment} c++ -Wall ${PACKAGE}/${checker_files} -DONLINE_JUDGE -O2 -lm ${flags}
-  -std=c++20 -s -o ${WORK_DIR}/checker)
 
 set(judged 0)
 # Judges `output` for the test `input` with the jury's answer `answer` as DMOJ calls the checker,

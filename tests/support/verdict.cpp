@@ -48,4 +48,8 @@ void Report(TResult res, const TString& msg) {
   throw test_support::Ended{{outcome.res, outcome.comment}};
 }
 
+void ReportScore(const Score& score, const TString& msg) {
+  Report(score.verdict(), msg);
+}
+
 }  // namespace kalvrin::protocol

@@ -44,6 +44,10 @@ const char* ErrorWords(int error);
 int ParamCount();
 // The argument at `position` (1-based), whole; "" when there is none.
 const char* Argument(int position);
+// The value of the environment variable `name`; nullptr when it is not set. The command line is
+// a checker's configuration; only a judging system that speaks through the environment itself,
+// as ejudge does to a scoring checker, is read here.
+const char* EnvironmentValue(const char* name);
 
 // --- the judging system's channels: standard output and standard error ---
 
@@ -1264,6 +1268,17 @@ template <std::size_t N>
   QUIT(res, TString(utf8));
 }
 
+// Ends the run with a score: `fraction` of the test's maximum, from 0 to 1, and the comment
+// `msg`. A whole score is accepted (the output is refused, as by QUIT(_OK), when more than
+// blanks follow the last token read), nothing is a wrong answer, and a part goes to the judging
+// system on its own channel for scores (partly correct where it has none). A fraction that is
+// negative, above 1 or not finite fails the checker. Never returns.
+[[noreturn]] void QuitScore(REAL fraction, TString msg);
+template <std::size_t N>
+[[noreturn, gnu::noinline]] void QuitScore(REAL fraction, const char (&utf8)[N]) {
+  QuitScore(fraction, TString(utf8));
+}
+
 // Number syntax. `code` is 0 when the whole text is accepted; otherwise it is the position,
 // counted from 1, where the scan stopped, and the value is 0.
 void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code);
@@ -1287,6 +1302,68 @@ TString RealText(REAL value, std::uint32_t digits);
 bool WithinTolerance(REAL found, REAL expected, REAL absolute, REAL relative);
 
 #endif  // kalvrin/kalvrin.h
+// --- kalvrin/protocol/score.h
+#ifndef KALVRIN_INLINED_kalvrin_protocol_score_h
+#define KALVRIN_INLINED_kalvrin_protocol_score_h
+// A score: the part of a test's maximum that a run earns, as every judging system is told it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+
+
+namespace kalvrin::protocol {
+
+// The fraction of the test's maximum in billionths, 0 to kWhole: the nine decimals that every
+// channel writes, so that each system reads the same fraction. A fraction strictly between 0
+// and 1 stays so, at least one billionth and at most kWhole - 1: a part is never reported as
+// nothing or as the whole.
+class Score {
+ public:
+  static constexpr std::uint32_t kWhole = 1'000'000'000;
+
+  // The score of `fraction`, rounded to the nearest billionth, ties to even; nullopt when the
+  // fraction is no number from 0 to 1 (-0 counts as 0).
+  static std::optional<Score> Of(REAL fraction);
+  static constexpr Score Whole() { return Score(kWhole); }
+  static constexpr Score Nothing() { return Score(0); }
+
+  constexpr std::uint32_t billionths() const { return billionths_; }
+  constexpr bool whole() const { return billionths_ == kWhole; }
+  constexpr bool nothing() const { return billionths_ == 0; }
+  // The verdict of the protocols that have no channel for a part: accepted, wrong answer, or
+  // partly correct.
+  constexpr TResult verdict() const { return whole() ? _OK : nothing() ? _WA : _PC; }
+
+  // The fraction as a decimal: "0", "1", or "0." and its digits without trailing zeros.
+  std::string FractionText() const;
+
+ private:
+  constexpr explicit Score(std::uint32_t billionths) : billionths_(billionths) {}
+  std::uint32_t billionths_;
+};
+
+// A positive decimal, such as a test's maximum score: `units` times 10 to the -`decimals`.
+struct Decimal {
+  std::uint64_t units = 0;
+  std::uint32_t decimals = 0;
+};
+// The decimal of `text`: digits, with a point and digits after it, at most 9 before the point
+// and 9 after it; nullopt for any other text or for zero.
+std::optional<Decimal> PositiveDecimalOf(std::string_view text);
+// The score's part of `maximum`, exactly, without trailing zeros: "12.5"; the maximum itself for
+// a whole score.
+std::string PointsText(const Score& score, const Decimal& maximum);
+// The score's part of an integer maximum, rounded down, so that only a whole score reaches it.
+std::uint32_t FlooredPoints(const Score& score, std::uint32_t maximum);
+
+// The comment of a fraction that is no score: it quotes the value.
+TString NoScore(REAL fraction);
+
+}  // namespace kalvrin::protocol
+
+#endif  // kalvrin/protocol/score.h
 
 namespace kalvrin::protocol {
 
@@ -1298,6 +1375,10 @@ void StartUp();
 // Tells the judging system the verdict `res` (one of the six; an accepted answer has already
 // been tested for trailing data) with its comment, and ends the run.
 [[noreturn]] void Report(TResult res, const TString& msg);
+
+// Tells the judging system a score on its own channel, with its comment, and ends the run. The
+// output has been tested for trailing data unless the score is nothing.
+[[noreturn]] void ReportScore(const Score& score, const TString& msg);
 
 }  // namespace kalvrin::protocol
 
@@ -3514,7 +3595,9 @@ bool AppendLineToFile(const char* path, std::string_view bytes) {
 #ifndef KALVRIN_INLINED_kalvrin_platform_command_line_cpp
 #define KALVRIN_INLINED_kalvrin_platform_command_line_cpp
 // The command line, as the C library handed it to the first code of a run: already split into
-// arguments.
+// arguments; and the environment, for the judging systems that speak through it.
+#include <cstdlib>
+
 
 
 
@@ -3538,6 +3621,10 @@ int ParamCount() {
 const char* Argument(int position) {
   if (position < 1 || position >= argument_count) return "";
   return arguments[position];
+}
+
+const char* EnvironmentValue(const char* name) {
+  return std::getenv(name);
 }
 
 }  // namespace kalvrin::platform
@@ -4331,9 +4418,13 @@ void ReportOnStandardOutput(TResult res, const TString& msg, const ExitStatuses&
 // --- kalvrin/protocol/quit.cpp
 #ifndef KALVRIN_INLINED_kalvrin_protocol_quit_cpp
 #define KALVRIN_INLINED_kalvrin_protocol_quit_cpp
-// QUIT, the one way in which a run that has reached a verdict ends. What every protocol shares
-// happens here: an accepted answer is refused when the output holds more than blanks, and an
-// unknown verdict is the checker's failure. The protocol then tells the judging system.
+// QUIT, the one way in which a run that has reached a verdict ends, and QuitScore, which ends it
+// with a score. What every protocol shares happens here: an accepted or scored answer is refused
+// when the output holds more than blanks, an unknown verdict or a fraction that is no score is
+// the checker's failure. The protocol then tells the judging system.
+#include <optional>
+
+
 
 
 
@@ -4350,7 +4441,127 @@ void QUIT(TResult res, TString msg) {
   kalvrin::protocol::Report(res, msg);
 }
 
+void QuitScore(REAL fraction, TString msg) {
+  const std::optional<kalvrin::protocol::Score> score = kalvrin::protocol::Score::Of(fraction);
+  if (!score) QUIT(_Fail, kalvrin::protocol::NoScore(fraction));
+  // A score is earned by an answer, and data after it refuse the answer as they refuse an
+  // accepted one.
+  if (!score->nothing()) {
+    ouf.skip(Blanks);
+    if (!ouf.eof()) QUIT(_Dirt, kalvrin::protocol::kExtraData);
+  }
+  kalvrin::platform::FlushCheckerWrites();
+  kalvrin::protocol::ReportScore(*score, msg);
+}
+
 #endif  // kalvrin/protocol/quit.cpp
+// --- kalvrin/protocol/score.cpp
+#ifndef KALVRIN_INLINED_kalvrin_protocol_score_cpp
+#define KALVRIN_INLINED_kalvrin_protocol_score_cpp
+
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+
+
+
+namespace kalvrin::protocol {
+namespace {
+
+using ScoreProduct = extended::U128;
+
+// A significand's lowest bit is worth 2 to the biased exponent less this.
+constexpr int kExponentOfOne = extended::kBias + 63;
+
+// The digits of `value` with `decimals` of them after the point, trailing zeros of the fraction
+// and a point left without digits dropped.
+std::string DecimalText(ScoreProduct value, std::uint32_t decimals) {
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+    value /= 10;
+  } while (value != 0);
+  if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+  std::string text = digits.substr(0, digits.size() - decimals);
+  std::string fraction = digits.substr(digits.size() - decimals);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  if (!fraction.empty()) text += "." + fraction;
+  return text;
+}
+
+}  // namespace
+
+std::optional<Score> Score::Of(REAL fraction) {
+  const std::uint16_t exponent = fraction.biased_exponent();
+  const std::uint64_t significand = fraction.significand();
+  if (exponent == extended::kNotFinite) return std::nullopt;
+  if (significand == 0) return Nothing();
+  if (fraction.negative()) return std::nullopt;
+  // The value is significand / 2^shift; a subnormal one has the exponent of the smallest normal.
+  const int shift = kExponentOfOne - (exponent == 0 ? 1 : exponent);
+  if (shift < 64 && (shift < 0 || significand > std::uint64_t{1} << shift)) return std::nullopt;
+  if (shift < 64 && significand == std::uint64_t{1} << shift) return Whole();
+  if (shift >= 128) return Score(1);
+  const ScoreProduct scaled = ScoreProduct{significand} * kWhole;
+  std::uint64_t billionths = static_cast<std::uint64_t>(scaled >> shift);
+  const ScoreProduct rest = scaled & ((ScoreProduct{1} << shift) - 1);
+  const ScoreProduct half = ScoreProduct{1} << (shift - 1);
+  if (rest > half || (rest == half && (billionths & 1) != 0)) ++billionths;
+  if (billionths == 0) return Score(1);
+  if (billionths >= kWhole) return Score(kWhole - 1);
+  return Score(static_cast<std::uint32_t>(billionths));
+}
+
+std::string Score::FractionText() const {
+  return DecimalText(billionths_, 9);
+}
+
+std::optional<Decimal> PositiveDecimalOf(std::string_view text) {
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view part = point == std::string_view::npos ? "" : text.substr(point + 1);
+  const auto digits_only = [](std::string_view s) {
+    for (const char c : s) {
+      if (c < '0' || c > '9') return false;
+    }
+    return true;
+  };
+  if (whole.empty() || whole.size() > 9 || part.size() > 9 || !digits_only(whole) ||
+      !digits_only(part) || (point != std::string_view::npos && part.empty())) {
+    return std::nullopt;
+  }
+  Decimal decimal{.units = 0, .decimals = static_cast<std::uint32_t>(part.size())};
+  for (const char c : whole) decimal.units = decimal.units * 10 + static_cast<unsigned>(c - '0');
+  for (const char c : part) decimal.units = decimal.units * 10 + static_cast<unsigned>(c - '0');
+  if (decimal.units == 0) return std::nullopt;
+  return decimal;
+}
+
+std::string PointsText(const Score& score, const Decimal& maximum) {
+  return DecimalText(ScoreProduct{score.billionths()} * maximum.units, maximum.decimals + 9);
+}
+
+std::uint32_t FlooredPoints(const Score& score, std::uint32_t maximum) {
+  return static_cast<std::uint32_t>(std::uint64_t{score.billionths()} * maximum / Score::kWhole);
+}
+
+TString NoScore(REAL fraction) {
+  if (fraction.biased_exponent() == extended::kNotFinite) {
+    return "Оценка не является конечным числом: ожидалась доля от 0 до 1";
+  }
+  // Enough digits to tell a value just above 1 from 1 itself.
+  std::string text(RealText(fraction, 24).view());
+  while (text.ends_with('0')) text.pop_back();
+  if (text.ends_with('.')) text.pop_back();
+  return "Оценка " + TString::FromUtf8(text) + " вне промежутка от 0 до 1";
+}
+
+}  // namespace kalvrin::protocol
+
+#endif  // kalvrin/protocol/score.cpp
 // --- kalvrin/readers.cpp
 #ifndef KALVRIN_INLINED_kalvrin_readers_cpp
 #define KALVRIN_INLINED_kalvrin_readers_cpp
@@ -5376,10 +5587,13 @@ bool WithinTolerance(REAL found, REAL expected, REAL absolute, REAL relative) {
 #define KALVRIN_INLINED_kalvrin_protocol_cms_cpp
 // CMS, for a batch task with a checker:
 //   checker input correct_output contestant_output [batch|outputonly]
-// The first line of standard output is the score (1.0 accepts, 0.0 rejects), the first line of
-// standard error the message shown to the contestant; any other exit status than 0 fails the
-// evaluation, which is what a checker failure must do, and a score that cannot be written. Both
+// The first line of standard output is the score (1.0 accepts, 0.0 rejects, a fraction between
+// them earns that part of the test's points), the first line of standard error the message shown
+// to the contestant; any other exit status than 0 fails the evaluation, which is what a checker
+// failure must do, and a score that cannot be written. Both
 // channels belong to the verdict, so whatever the checker writes to them itself is discarded.
+#include <string_view>
+
 
 
 
@@ -5391,6 +5605,19 @@ namespace {
 // control bytes, and ° · ¤ and the no-break space of code page 866.
 bool AcceptedByCms(char32_t c) {
   return !(c <= 0x08 || (c >= 0x0A && c <= 0x1F) || (c >= 0x7F && c <= 0xBF));
+}
+
+// Writes the score's line and the message, and ends the run.
+[[noreturn]] void Tell(const Outcome& outcome, std::string_view score_line) {
+  const bool scored = outcome.res != _Fail && platform::WriteStandardOutput(score_line);
+  if (outcome.res != _Fail && !scored) {
+    // A score that cannot be written is no score: the evaluation fails rather than read a
+    // missing one, and the message says why before the verdict's own line.
+    static constexpr TString kNoScore = "Невозможно записать оценку на стандартный вывод";
+    platform::WriteStandardError(MessageLine(Settle(_Fail, kNoScore), AcceptedByCms));
+  }
+  platform::WriteStandardError(MessageLine(outcome, AcceptedByCms));
+  platform::Exit(scored ? 0 : 1);
 }
 
 }  // namespace
@@ -5408,16 +5635,12 @@ void StartUp() {
 
 void Report(TResult res, const TString& msg) {
   const Outcome outcome = Settle(res, msg);
-  const bool scored =
-      outcome.res != _Fail && platform::WriteStandardOutput(outcome.res == _OK ? "1.0\n" : "0.0\n");
-  if (outcome.res != _Fail && !scored) {
-    // A score that cannot be written is no score: the evaluation fails rather than read a
-    // missing one, and the message says why before the verdict's own line.
-    static constexpr TString kNoScore = "Невозможно записать оценку на стандартный вывод";
-    platform::WriteStandardError(MessageLine(Settle(_Fail, kNoScore), AcceptedByCms));
-  }
-  platform::WriteStandardError(MessageLine(outcome, AcceptedByCms));
-  platform::Exit(scored ? 0 : 1);
+  Tell(outcome, outcome.res == _OK ? "1.0\n" : "0.0\n");
+}
+
+void ReportScore(const Score& score, const TString& msg) {
+  if (score.whole() || score.nothing()) Report(score.verdict(), msg);
+  Tell(Settle(_PC, msg), score.FractionText() + "\n");
 }
 
 }  // namespace kalvrin::protocol
