@@ -369,10 +369,11 @@ template <std::size_t N>
 // counted from 1, where the scan stopped, and the value is 0.
 void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code);
 void ParseReal(const TString& text, REAL& value, std::int16_t& code);
-// The syntax of ParseLongint over 64 bits: "$" with at most 16 significant digits.
-void ParseInt64(const TString& text, std::int64_t& value, std::int16_t& code);
+// The syntax of ParseLongint over 64 bits: "$" with at most 16 significant digits. These two
+// give `code` as a plain int.
+void ParseInt64(const TString& text, std::int64_t& value, int& code);
 // An optional sign and decimal digits, over 64 bits.
-void ParseDecimal(const TString& text, std::int64_t& value, std::int16_t& code);
+void ParseDecimal(const TString& text, std::int64_t& value, int& code);
 
 // The decimal text of `value`, for comments: a minus sign when it is negative, no plus sign.
 TString IntegerText(std::int64_t value);

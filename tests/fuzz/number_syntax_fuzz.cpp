@@ -33,7 +33,7 @@ void Check(bool ok, const char* what, const TString& text) {
   if (!ok) Violated(what, text);
 }
 
-bool ValidCode(std::int16_t code, const TString& text) {
+bool ValidCode(int code, const TString& text) {
   return code >= 0 && code <= static_cast<int>(text.size()) + 1;
 }
 
@@ -100,12 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #endif
 
   std::int64_t int64 = 12345;
-  std::int16_t int64_code = 12345;
+  int int64_code = 12345;
   ParseInt64(text, int64, int64_code);
   Check(ValidCode(int64_code, text), "ParseInt64: code out of range", text);
   Check(int64_code == 0 || int64 == 0, "ParseInt64: a refused text gives a value", text);
   std::int64_t decimal = 12345;
-  std::int16_t decimal_code = 12345;
+  int decimal_code = 12345;
   ParseDecimal(text, decimal, decimal_code);
   Check(ValidCode(decimal_code, text), "ParseDecimal: code out of range", text);
   Check(decimal_code == 0 || decimal == 0, "ParseDecimal: a refused text gives a value", text);

@@ -195,7 +195,7 @@ TEST(ParseInt64AndParseDecimal, Table) {
     for (const auto& [parse, expected] :
          {std::pair{&ParseInt64, c.int64}, std::pair{&ParseDecimal, c.decimal}}) {
       std::int64_t value = 12345;
-      std::int16_t code = 12345;
+      int code = 12345;
       parse(T(c.text), value, code);
       EXPECT_EQ(code == 0 ? Result(value) : Result(), expected);
       if (code != 0) {
