@@ -123,7 +123,13 @@ class CharSet {
   }
   constexpr bool contains(char c) const {
     const auto b = static_cast<unsigned char>(c);
-    return (words_[b / 64] >> (b % 64)) & 1;
+    // Each word named by a constant index, so that the test of a set known at compile time,
+    // such as Blanks, is a shift of constants rather than a load.
+    const std::uint64_t word = b < 64    ? words_[0]
+                               : b < 128 ? words_[1]
+                               : b < 192 ? words_[2]
+                                         : words_[3];
+    return (word >> (b % 64)) & 1;
   }
   // The largest member; 0 when there is none.
   constexpr unsigned char largest() const {

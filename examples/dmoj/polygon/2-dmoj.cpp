@@ -1022,7 +1022,13 @@ class CharSet {
   }
   constexpr bool contains(char c) const {
     const auto b = static_cast<unsigned char>(c);
-    return (words_[b / 64] >> (b % 64)) & 1;
+    // Each word named by a constant index, so that the test of a set known at compile time,
+    // such as Blanks, is a shift of constants rather than a load.
+    const std::uint64_t word = b < 64    ? words_[0]
+                               : b < 128 ? words_[1]
+                               : b < 192 ? words_[2]
+                                         : words_[3];
+    return (word >> (b % 64)) & 1;
   }
   // The largest member; 0 when there is none.
   constexpr unsigned char largest() const {
@@ -2853,6 +2859,7 @@ std::string InStream::ReadLongWord(std::size_t max_length) {
 // rules and results are those of the public functions of kalvrin.h, which are these applied to
 // the string's view. A view is at most 255 bytes long, like every token.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -2864,6 +2871,28 @@ void ParseLongint(std::string_view text, std::int32_t& value, std::int16_t& code
 void ParseReal(std::string_view text, REAL& value, std::int16_t& code);
 void ParseInt64(std::string_view text, std::int64_t& value, std::int16_t& code);
 void ParseDecimal(std::string_view text, std::int64_t& value, std::int16_t& code);
+
+// The token of most files of integers, an optional minus sign and 1 to 10 decimal digits within
+// the 32-bit range, converted in one pass over its known length: true, with the value that
+// ParseLongint gives it. False for every other token, on which ParseLongint decides.
+[[gnu::always_inline]] inline bool ParseShortLongint(std::string_view token, std::int32_t& value) {
+  const bool negative = !token.empty() && token[0] == '-';
+  const std::size_t length = token.size() - negative;
+  if (length == 0 || length > 10) return false;
+  const char* digit = token.data() + negative;
+  std::uint64_t magnitude = 0;
+  bool malformed = false;
+  for (std::size_t k = 0; k < length; ++k) {
+    const unsigned value_of_digit = static_cast<unsigned char>(digit[k]) - unsigned{'0'};
+    malformed |= value_of_digit > 9;
+    magnitude = magnitude * 10 + value_of_digit;
+  }
+  if (malformed || magnitude > std::uint64_t{2147483647} + negative) return false;
+  value =
+      static_cast<std::int32_t>(negative ? std::uint32_t{0} - static_cast<std::uint32_t>(magnitude)
+                                         : static_cast<std::uint32_t>(magnitude));
+  return true;
+}
 
 }  // namespace kalvrin
 
@@ -4456,9 +4485,11 @@ TString InStream::ReadWord(const CharSet& Before, const CharSet& After) {
   return TString::FromBytes(TakeWord(*this, Before, After));
 }
 
+// The reader of long lists of numbers: its token is taken inline, without a call.
 std::int32_t InStream::ReadLongint() {
-  const std::string_view token = TakeToken(*this);
+  const std::string_view token = TakeWord(*this, Blanks, Blanks);
   std::int32_t value;
+  if (kalvrin::ParseShortLongint(token, value)) return value;
   std::int16_t code;
   kalvrin::ParseLongint(token, value, code);
   if (code != 0) RefuseToken(*this, token, kExpectedLongint);
