@@ -13,11 +13,13 @@
 # every header, with whatever they include: no file is named here, so a new source is taken as
 # it comes. Each source compiles on every processor and chooses by the preprocessor what it needs
 # (the REAL variant, in kalvrin/real/real.h), so that the same form serves every judge. EXTRA
-# names files of the tree to copy beside the library, such as a checker's sources.
+# names files to copy beside the library, such as a checker's sources (relative to the working
+# directory): a file of the tree keeps its path in the tree, any other goes to DIR by its name.
 #
-# SINGLE names a checker's source (relative to the working directory) to join with the library
-# into one file per protocol, DIR/NAME-PROTOCOL.cpp, for a judge that takes a checker as a single
-# source file; it needs no include path at all:
+# SINGLE names a checker's source (relative to the working directory, anywhere) to join with the
+# library into one file per protocol, DIR/NAME-PROTOCOL.cpp, for a judge that takes a checker as a
+# single source file; it needs no include path at all. The checker names the library's headers
+# either way, "kalvrin/kalvrin.h" or <kalvrin/kalvrin.h>:
 #
 #   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math DIR/2-dmoj.cpp
 #
@@ -56,16 +58,41 @@ foreach(protocol IN LISTS KALVRIN_PROTOCOLS)
   list(REMOVE_ITEM shared_sources kalvrin/protocol/${protocol}.cpp)
 endforeach()
 
+# Appends to the list `wanted` the library files that the file at `path` includes, in either
+# spelling: "kalvrin/..." or <kalvrin/...>.
+function(add_library_includes path)
+  file(STRINGS "${path}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]kalvrin/[^\">]+[\">]")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]+)[\">].*$" "\\1" included "${line}")
+    list(APPEND wanted ${included})
+  endforeach()
+  set(wanted ${wanted} PARENT_SCOPE)
+endfunction()
+
+# The extra files: those of the tree join the library's below; any other is copied by its name.
+set(extra_in_tree "")
 foreach(file IN LISTS EXTRA)
-  if(NOT EXISTS "${root}/${file}")
-    message(FATAL_ERROR "source_form.cmake: ${file} is not in the tree")
+  get_filename_component(path "${file}" ABSOLUTE)
+  if(NOT EXISTS "${path}" OR IS_DIRECTORY "${path}")
+    message(FATAL_ERROR "source_form.cmake: no file ${file}")
   endif()
+  file(RELATIVE_PATH in_tree "${root}" "${path}")
+  if(NOT in_tree MATCHES "^\\.\\./")
+    list(APPEND extra_in_tree "${in_tree}")
+    continue()
+  endif()
+  get_filename_component(name "${path}" NAME)
+  configure_file("${path}" "${out}/${name}" COPYONLY)
+  list(APPEND extra_outside "${path}")
 endforeach()
 
 # The sources and headers with every library file that they include. An included name that
 # is not in the tree is left to the compiler: it lies in a branch of the preprocessor that this
 # tree never takes, or the compiler will say what is missing.
-set(wanted ${shared_sources} ${library_headers} ${EXTRA})
+set(wanted ${shared_sources} ${library_headers} ${extra_in_tree})
+foreach(path IN LISTS extra_outside)
+  add_library_includes("${path}")
+endforeach()
 foreach(protocol IN LISTS PROTOCOLS)
   list(APPEND wanted kalvrin/protocol/${protocol}.cpp)
 endforeach()
@@ -77,11 +104,7 @@ while(wanted)
   endif()
   list(APPEND copied ${file})
   configure_file("${root}/${file}" "${out}/${file}" COPYONLY)
-  file(STRINGS "${root}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"kalvrin/[^\"]+\"")
-  foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" included "${line}")
-    list(APPEND wanted ${included})
-  endforeach()
+  add_library_includes("${root}/${file}")
 endwhile()
 
 foreach(protocol IN LISTS PROTOCOLS)
@@ -105,7 +128,7 @@ function(join_includes text depth result)
   set(text "\n${text}")
   set(joined "")
   while(TRUE)
-    string(REGEX MATCH "\n#include \"kalvrin/[^\"]+\"[^\n]*" directive "${text}")
+    string(REGEX MATCH "\n#include [\"<]kalvrin/[^\">]+[\">][^\n]*" directive "${text}")
     if(directive STREQUAL "")
       break()
     endif()
@@ -121,7 +144,7 @@ function(join_includes text depth result)
     list(LENGTH closed closed)
     math(EXPR depth "${depth} + ${opened} - ${closed}")
 
-    string(REGEX REPLACE "^\n#include \"([^\"]+)\".*$" "\\1" included "${directive}")
+    string(REGEX REPLACE "^\n#include [\"<]([^\">]+)[\">].*$" "\\1" included "${directive}")
     get_property(written GLOBAL PROPERTY kalvrin_inlined)
     if(included IN_LIST written)
       continue()

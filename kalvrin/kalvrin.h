@@ -123,7 +123,13 @@ class CharSet {
   }
   constexpr bool contains(char c) const {
     const auto b = static_cast<unsigned char>(c);
-    return (words_[b / 64] >> (b % 64)) & 1;
+    // Each word named by a constant index, so that the test of a set known at compile time,
+    // such as Blanks, is a shift of constants rather than a load.
+    const std::uint64_t word = b < 64    ? words_[0]
+                               : b < 128 ? words_[1]
+                               : b < 192 ? words_[2]
+                                         : words_[3];
+    return (word >> (b % 64)) & 1;
   }
   // The largest member; 0 when there is none.
   constexpr unsigned char largest() const {
@@ -380,10 +386,11 @@ template <std::size_t N>
 // counted from 1, where the scan stopped, and the value is 0.
 void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code);
 void ParseReal(const TString& text, REAL& value, std::int16_t& code);
-// The syntax of ParseLongint over 64 bits: "$" with at most 16 significant digits.
-void ParseInt64(const TString& text, std::int64_t& value, std::int16_t& code);
+// The syntax of ParseLongint over 64 bits: "$" with at most 16 significant digits. These two
+// give `code` as a plain int.
+void ParseInt64(const TString& text, std::int64_t& value, int& code);
 // An optional sign and decimal digits, over 64 bits.
-void ParseDecimal(const TString& text, std::int64_t& value, std::int16_t& code);
+void ParseDecimal(const TString& text, std::int64_t& value, int& code);
 
 // The decimal text of `value`, for comments: a minus sign when it is negative, no plus sign.
 TString IntegerText(std::int64_t value);

@@ -199,10 +199,14 @@ void ParseReal(const TString& text, REAL& value, std::int16_t& code) {
   kalvrin::ParseReal(text.view(), value, code);
 }
 
-void ParseInt64(const TString& text, std::int64_t& value, std::int16_t& code) {
-  kalvrin::ParseInt64(text.view(), value, code);
+void ParseInt64(const TString& text, std::int64_t& value, int& code) {
+  std::int16_t position;
+  kalvrin::ParseInt64(text.view(), value, position);
+  code = position;
 }
 
-void ParseDecimal(const TString& text, std::int64_t& value, std::int16_t& code) {
-  kalvrin::ParseDecimal(text.view(), value, code);
+void ParseDecimal(const TString& text, std::int64_t& value, int& code) {
+  std::int16_t position;
+  kalvrin::ParseDecimal(text.view(), value, position);
+  code = position;
 }

@@ -4,6 +4,7 @@
 // the string's view. A view is at most 255 bytes long, like every token.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -15,5 +16,27 @@ void ParseLongint(std::string_view text, std::int32_t& value, std::int16_t& code
 void ParseReal(std::string_view text, REAL& value, std::int16_t& code);
 void ParseInt64(std::string_view text, std::int64_t& value, std::int16_t& code);
 void ParseDecimal(std::string_view text, std::int64_t& value, std::int16_t& code);
+
+// The token of most files of integers, an optional minus sign and 1 to 10 decimal digits within
+// the 32-bit range, converted in one pass over its known length: true, with the value that
+// ParseLongint gives it. False for every other token, on which ParseLongint decides.
+[[gnu::always_inline]] inline bool ParseShortLongint(std::string_view token, std::int32_t& value) {
+  const bool negative = !token.empty() && token[0] == '-';
+  const std::size_t length = token.size() - negative;
+  if (length == 0 || length > 10) return false;
+  const char* digit = token.data() + negative;
+  std::uint64_t magnitude = 0;
+  bool malformed = false;
+  for (std::size_t k = 0; k < length; ++k) {
+    const unsigned value_of_digit = static_cast<unsigned char>(digit[k]) - unsigned{'0'};
+    malformed |= value_of_digit > 9;
+    magnitude = magnitude * 10 + value_of_digit;
+  }
+  if (malformed || magnitude > std::uint64_t{2147483647} + negative) return false;
+  value =
+      static_cast<std::int32_t>(negative ? std::uint32_t{0} - static_cast<std::uint32_t>(magnitude)
+                                         : static_cast<std::uint32_t>(magnitude));
+  return true;
+}
 
 }  // namespace kalvrin

@@ -95,9 +95,11 @@ TString InStream::ReadWord(const CharSet& Before, const CharSet& After) {
   return TString::FromBytes(TakeWord(*this, Before, After));
 }
 
+// The reader of long lists of numbers: its token is taken inline, without a call.
 std::int32_t InStream::ReadLongint() {
-  const std::string_view token = TakeToken(*this);
+  const std::string_view token = TakeWord(*this, Blanks, Blanks);
   std::int32_t value;
+  if (kalvrin::ParseShortLongint(token, value)) return value;
   std::int16_t code;
   kalvrin::ParseLongint(token, value, code);
   if (code != 0) RefuseToken(*this, token, kExpectedLongint);

@@ -7,7 +7,8 @@
 //     same value; one in the "$" form is refused by ParseReal;
 //   - the integer syntaxes nest: what ParseDecimal accepts holds no "$" and ParseInt64 gives it
 //     the same value; what ParseLongint accepts ParseInt64 accepts, with the same value in the
-//     decimal form and the same low 32 bits in the "$" form;
+//     decimal form and the same low 32 bits in the "$" form; what the readers' one-pass
+//     ParseShortLongint accepts ParseLongint accepts, with the same value;
 //   - on x86, an accepted real has exactly the value that the C library's strtold gives for the
 //     same digits and exponent in plain form ("-DIGITSe-123"), which is finite.
 #include <cstddef>
@@ -18,6 +19,7 @@
 #include <string_view>
 
 #include "kalvrin/kalvrin.h"
+#include "kalvrin/number_syntax.h"
 #include "tests/support/real.h"
 #include "tests/support/x87.h"
 
@@ -33,7 +35,7 @@ void Check(bool ok, const char* what, const TString& text) {
   if (!ok) Violated(what, text);
 }
 
-bool ValidCode(std::int16_t code, const TString& text) {
+bool ValidCode(int code, const TString& text) {
   return code >= 0 && code <= static_cast<int>(text.size()) + 1;
 }
 
@@ -82,6 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ParseLongint(text, longint, longint_code);
   Check(ValidCode(longint_code, text), "ParseLongint: code out of range", text);
   Check(longint_code == 0 || longint == 0, "ParseLongint: a refused text gives a value", text);
+  std::int32_t short_longint = 12345;
+  if (kalvrin::ParseShortLongint(text.view(), short_longint)) {
+    Check(longint_code == 0 && short_longint == longint,
+          "ParseShortLongint accepts what ParseLongint refuses, or differs", text);
+  }
 
   REAL value = 12345;
   std::int16_t code = 12345;
@@ -100,12 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #endif
 
   std::int64_t int64 = 12345;
-  std::int16_t int64_code = 12345;
+  int int64_code = 12345;
   ParseInt64(text, int64, int64_code);
   Check(ValidCode(int64_code, text), "ParseInt64: code out of range", text);
   Check(int64_code == 0 || int64 == 0, "ParseInt64: a refused text gives a value", text);
   std::int64_t decimal = 12345;
-  std::int16_t decimal_code = 12345;
+  int decimal_code = 12345;
   ParseDecimal(text, decimal, decimal_code);
   Check(ValidCode(decimal_code, text), "ParseDecimal: code out of range", text);
   Check(decimal_code == 0 || decimal == 0, "ParseDecimal: a refused text gives a value", text);

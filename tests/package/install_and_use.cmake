@@ -15,9 +15,13 @@ function(run)
   execute_process(COMMAND ${ARGV} COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
 endfunction()
 
+# As the README installs it: no build type, and CMake's own switch for the tests.
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/library ${tools}
-    -DCMAKE_BUILD_TYPE=Release -DKALVRIN_TESTS=OFF -DKALVRIN_REAL=${REAL})
-run(${CMAKE_COMMAND} --build ${WORK_DIR}/library)
+    -DBUILD_TESTING=OFF -DKALVRIN_REAL=${REAL})
+if(EXISTS ${WORK_DIR}/library/tests)
+  message(SEND_ERROR "-DBUILD_TESTING=OFF configured the tests all the same")
+endif()
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/library -j)
 run(${CMAKE_COMMAND} --install ${WORK_DIR}/library --prefix ${prefix})
 
 # The consumer sets no language standard of its own, nor the REAL variant: the package must bring
@@ -58,12 +62,18 @@ foreach(case IN LISTS cases)
 endforeach()
 
 # The examples, each built on its own against the package as a jury would build its checker,
-# and judged on their tests in every protocol by their own ctest.
+# with no build type, and judged on their cases in every protocol by their own ctest, through
+# the installed kit.
 foreach(example IN ITEMS products subset_sum)
   set(build ${WORK_DIR}/${example})
   run(${CMAKE_COMMAND} -S ${EXAMPLES_DIR}/${example} -B ${build} ${tools}
-      -DCMAKE_PREFIX_PATH=${prefix})
-  run(${CMAKE_COMMAND} --build ${build})
+      -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
+  run(${CMAKE_COMMAND} --build ${build} -j)
+  # Optimised although the project sets no build type.
+  file(READ ${build}/compile_commands.json commands)
+  if(NOT commands MATCHES " -O2 ")
+    message(SEND_ERROR "${example}: built without optimisation")
+  endif()
   # kalvrin_add_checker links statically: a dynamic executable names its loader.
   foreach(suffix IN ITEMS "" -icpc -cms -ejudge -dmoj)
     file(STRINGS ${build}/${example}${suffix} loader REGEX "^/lib.*/ld-linux")
@@ -77,3 +87,23 @@ foreach(example IN ITEMS products subset_sum)
     message(SEND_ERROR "${example}: its tests failed\n${log}")
   endif()
 endforeach()
+
+# The installed source form and its script, for a checker outside the tree that includes
+# <kalvrin/kalvrin.h>: joined into one file, and built from the form by the compiler alone, then
+# judged on its cases by the installed kit's one command.
+set(outside ${WORK_DIR}/outside)
+file(COPY ${EXAMPLES_DIR}/products/products.cpp DESTINATION ${outside})
+set(share ${prefix}/share/kalvrin)
+execute_process(COMMAND ${CMAKE_COMMAND} -DOUT=form -DSINGLE=products.cpp -DPROTOCOLS=icpc
+    -P ${share}/cmake/source_form.cmake WORKING_DIRECTORY ${outside} COMMAND_ERROR_IS_FATAL ANY)
+set(compile ${CXX_COMPILER} -std=c++20 -O2 -ffp-contract=off -fno-fast-math -static)
+run(${compile} ${outside}/form/products-icpc.cpp -o ${outside}/form/products-icpc)
+run(${compile} -I ${share} ${outside}/products.cpp ${share}/kalvrin-native.cpp
+    -o ${outside}/form/products)
+execute_process(COMMAND ${CMAKE_COMMAND} -DCHECKER=${outside}/form/products
+    -DCASES=${EXAMPLES_DIR}/products/tests -DWORK_DIR=${WORK_DIR}/judged "-DEMULATOR=${EMULATOR}"
+    -P ${share}/cmake/kalvrin_judge.cmake
+  RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT status EQUAL 0 OR NOT log MATCHES "in native, icpc,")
+  message(SEND_ERROR "the checker built from the installed source form: ${log}")
+endif()

@@ -1,6 +1,8 @@
 // ParseLongint and ParseReal: the syntax tables, the boundaries that matter, and the values
 // against an exact reference of the tests' own (and on x86 against the C library's strtold).
 // Reals are compared by their fields.
+#include "kalvrin/number_syntax.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,8 +55,8 @@ std::string Repeat(char c, std::size_t n) {
   return std::string(n, c);
 }
 
-TEST(ParseLongint, Table) {
-  const std::vector<LongintCase> cases = {
+std::vector<LongintCase> LongintCases() {
+  return {
       // The syntax table.
       {"0", true, 0},
       {"+0", true, 0},
@@ -121,7 +123,10 @@ TEST(ParseLongint, Table) {
       {Repeat('9', 255), false, {}},
       {Repeat(' ', 254) + "7", true, 7},
   };
-  for (const LongintCase& c : cases) {
+}
+
+TEST(ParseLongint, Table) {
+  for (const LongintCase& c : LongintCases()) {
     SCOPED_TRACE("text \"" + c.text + "\"");
     ASSERT_LE(c.text.size(), 255u);
     std::int32_t value = 12345;
@@ -133,6 +138,30 @@ TEST(ParseLongint, Table) {
     } else {
       EXPECT_NE(code, 0);
       EXPECT_EQ(value, 0);
+    }
+  }
+}
+
+// The readers' one-pass conversion of a minus sign and 1 to 10 digits takes exactly those tokens
+// of that form that ParseLongint accepts, with its value, and leaves every other to it.
+TEST(ParseShortLongint, AgreesWithParseLongint) {
+  std::vector<LongintCase> cases = LongintCases();
+  for (const char* text : {"9999999999", "-9999999999", "0000000000", "-0000000001", "1234567890",
+                           "/", "/1", ":1", "1:", "-/", "-:", "0", "9", "-9"}) {
+    cases.push_back({text, false, {}});
+  }
+  for (const LongintCase& c : cases) {
+    SCOPED_TRACE("text \"" + c.text + "\"");
+    std::int32_t expected = 0;
+    std::int16_t code = 0;
+    ParseLongint(T(c.text), expected, code);
+    const std::string_view digits = std::string_view(c.text).substr(c.text.starts_with('-'));
+    const bool short_form = !digits.empty() && digits.size() <= 10 &&
+                            digits.find_first_not_of("0123456789") == std::string_view::npos;
+    std::int32_t value = 12345;
+    EXPECT_EQ(kalvrin::ParseShortLongint(c.text, value), short_form && code == 0);
+    if (short_form && code == 0) {
+      EXPECT_EQ(value, expected);
     }
   }
 }
@@ -195,7 +224,7 @@ TEST(ParseInt64AndParseDecimal, Table) {
     for (const auto& [parse, expected] :
          {std::pair{&ParseInt64, c.int64}, std::pair{&ParseDecimal, c.decimal}}) {
       std::int64_t value = 12345;
-      std::int16_t code = 12345;
+      int code = 12345;
       parse(T(c.text), value, code);
       EXPECT_EQ(code == 0 ? Result(value) : Result(), expected);
       if (code != 0) {

@@ -1026,7 +1026,13 @@ class CharSet {
   }
   constexpr bool contains(char c) const {
     const auto b = static_cast<unsigned char>(c);
-    return (words_[b / 64] >> (b % 64)) & 1;
+    // Each word named by a constant index, so that the test of a set known at compile time,
+    // such as Blanks, is a shift of constants rather than a load.
+    const std::uint64_t word = b < 64    ? words_[0]
+                               : b < 128 ? words_[1]
+                               : b < 192 ? words_[2]
+                                         : words_[3];
+    return (word >> (b % 64)) & 1;
   }
   // The largest member; 0 when there is none.
   constexpr unsigned char largest() const {
@@ -1283,10 +1289,11 @@ template <std::size_t N>
 // counted from 1, where the scan stopped, and the value is 0.
 void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code);
 void ParseReal(const TString& text, REAL& value, std::int16_t& code);
-// The syntax of ParseLongint over 64 bits: "$" with at most 16 significant digits.
-void ParseInt64(const TString& text, std::int64_t& value, std::int16_t& code);
+// The syntax of ParseLongint over 64 bits: "$" with at most 16 significant digits. These two
+// give `code` as a plain int.
+void ParseInt64(const TString& text, std::int64_t& value, int& code);
 // An optional sign and decimal digits, over 64 bits.
-void ParseDecimal(const TString& text, std::int64_t& value, std::int16_t& code);
+void ParseDecimal(const TString& text, std::int64_t& value, int& code);
 
 // The decimal text of `value`, for comments: a minus sign when it is negative, no plus sign.
 TString IntegerText(std::int64_t value);
@@ -2933,6 +2940,7 @@ std::string InStream::ReadLongWord(std::size_t max_length) {
 // rules and results are those of the public functions of kalvrin.h, which are these applied to
 // the string's view. A view is at most 255 bytes long, like every token.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -2944,6 +2952,28 @@ void ParseLongint(std::string_view text, std::int32_t& value, std::int16_t& code
 void ParseReal(std::string_view text, REAL& value, std::int16_t& code);
 void ParseInt64(std::string_view text, std::int64_t& value, std::int16_t& code);
 void ParseDecimal(std::string_view text, std::int64_t& value, std::int16_t& code);
+
+// The token of most files of integers, an optional minus sign and 1 to 10 decimal digits within
+// the 32-bit range, converted in one pass over its known length: true, with the value that
+// ParseLongint gives it. False for every other token, on which ParseLongint decides.
+[[gnu::always_inline]] inline bool ParseShortLongint(std::string_view token, std::int32_t& value) {
+  const bool negative = !token.empty() && token[0] == '-';
+  const std::size_t length = token.size() - negative;
+  if (length == 0 || length > 10) return false;
+  const char* digit = token.data() + negative;
+  std::uint64_t magnitude = 0;
+  bool malformed = false;
+  for (std::size_t k = 0; k < length; ++k) {
+    const unsigned value_of_digit = static_cast<unsigned char>(digit[k]) - unsigned{'0'};
+    malformed |= value_of_digit > 9;
+    magnitude = magnitude * 10 + value_of_digit;
+  }
+  if (malformed || magnitude > std::uint64_t{2147483647} + negative) return false;
+  value =
+      static_cast<std::int32_t>(negative ? std::uint32_t{0} - static_cast<std::uint32_t>(magnitude)
+                                         : static_cast<std::uint32_t>(magnitude));
+  return true;
+}
 
 }  // namespace kalvrin
 
@@ -3142,12 +3172,16 @@ void ParseReal(const TString& text, REAL& value, std::int16_t& code) {
   kalvrin::ParseReal(text.view(), value, code);
 }
 
-void ParseInt64(const TString& text, std::int64_t& value, std::int16_t& code) {
-  kalvrin::ParseInt64(text.view(), value, code);
+void ParseInt64(const TString& text, std::int64_t& value, int& code) {
+  std::int16_t position;
+  kalvrin::ParseInt64(text.view(), value, position);
+  code = position;
 }
 
-void ParseDecimal(const TString& text, std::int64_t& value, std::int16_t& code) {
-  kalvrin::ParseDecimal(text.view(), value, code);
+void ParseDecimal(const TString& text, std::int64_t& value, int& code) {
+  std::int16_t position;
+  kalvrin::ParseDecimal(text.view(), value, position);
+  code = position;
 }
 
 #endif  // kalvrin/number_syntax.cpp
@@ -4662,9 +4696,11 @@ TString InStream::ReadWord(const CharSet& Before, const CharSet& After) {
   return TString::FromBytes(TakeWord(*this, Before, After));
 }
 
+// The reader of long lists of numbers: its token is taken inline, without a call.
 std::int32_t InStream::ReadLongint() {
-  const std::string_view token = TakeToken(*this);
+  const std::string_view token = TakeWord(*this, Blanks, Blanks);
   std::int32_t value;
+  if (kalvrin::ParseShortLongint(token, value)) return value;
   std::int16_t code;
   kalvrin::ParseLongint(token, value, code);
   if (code != 0) RefuseToken(*this, token, kExpectedLongint);
@@ -5662,8 +5698,15 @@ void ReportScore(const Score& score, const TString& msg) {
 #define KALVRIN_INLINED_kalvrin_checked_h
 // Run-time checks for a checker's own data: an index outside its array's bounds ends the run
 // with run-time error 201 at the place of the access, before anything is read or written.
+//
+// CheckedArray holds its items in itself, where it is declared: a global one in the program's
+// data, a local one on the stack, whose limit (8 MiB by default, often less under a judge) a large
+// local array exhausts, ending the run in run-time error 202. CheckedHeapArray, sized at run time,
+// holds its items on the heap wherever it is declared.
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 
 
 
@@ -5687,6 +5730,47 @@ class CheckedArray {
   }
 
   T items_[High - Low + 1] = {};
+};
+
+// An array indexed low..high, bounds known only at run time (such as a count read from the
+// input), whose every index is checked as CheckedArray's is. Its items, value-initialised, live
+// on the heap: a failed allocation throws std::bad_alloc, which ends the run as a checker
+// failure. Bounds with high < low - 1 are a range error of the construction itself; high == low
+// - 1 makes an empty array.
+template <typename T>
+class CheckedHeapArray {
+ public:
+  [[gnu::always_inline]] CheckedHeapArray(std::int64_t low, std::int64_t high)
+      : low_(low), high_(high), items_(new T[Size(low, high)]()) {}
+
+  [[gnu::always_inline]] T& operator[](std::int64_t index) {
+    return items_[Offset(index, low_, high_)];
+  }
+  [[gnu::always_inline]] const T& operator[](std::int64_t index) const {
+    return items_[Offset(index, low_, high_)];
+  }
+
+  std::int64_t Low() const { return low_; }
+  std::int64_t High() const { return high_; }
+
+ private:
+  // Out of line for the same reason as CheckedArray's: each access reports its own location.
+  [[gnu::noinline]] static std::size_t Offset(std::int64_t index, std::int64_t low,
+                                              std::int64_t high) {
+    if (index < low || index > high) RangeError(__builtin_return_address(0));
+    return static_cast<std::size_t>(index - low);
+  }
+  [[gnu::noinline]] static std::size_t Size(std::int64_t low, std::int64_t high) {
+    // high < low tells low - 1 apart only where low - 1 exists.
+    if (high < low && high != low - 1) RangeError(__builtin_return_address(0));
+    // Counted in unsigned arithmetic, which cannot overflow: a count beyond memory throws.
+    return static_cast<std::size_t>(static_cast<std::uint64_t>(high) -
+                                    static_cast<std::uint64_t>(low) + 1);
+  }
+
+  std::int64_t low_;
+  std::int64_t high_;
+  std::unique_ptr<T[]> items_;
 };
 
 }  // namespace kalvrin
