@@ -42,11 +42,11 @@ if(NOT problem_yaml MATCHES "(^|;)license: ")
   set(failures "${failures}\n  problem.yaml has no license")
 endif()
 # Every non-empty text file ends with a line feed, as the format requires; a contestant's output
-# (*.out) is what it is.
+# (*.out) is what it is, and so is an input that the input validator must refuse.
 file(GLOB_RECURSE package_files ${PACKAGE}/*)
 foreach(file IN LISTS package_files)
   file(SIZE ${file} size)
-  if(size EQUAL 0 OR file MATCHES "\\.out$")
+  if(size EQUAL 0 OR file MATCHES "\\.out$" OR file MATCHES "/data/invalid_input/")
     continue()
   endif()
   math(EXPR last "${size} - 1")
