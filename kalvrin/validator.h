@@ -75,10 +75,11 @@ class ExactStream {
   ExactStream(const ExactStream&) = delete;
   ExactStream& operator=(const ExactStream&) = delete;
 
-  // Reads the file `path` or the process's standard input; false, with the system's error number,
-  // when it cannot be opened. Closes what was read before.
+  // Reads the file `path`; false, with the system's error number, when it cannot be opened. Closes
+  // what was read before, as the others do.
   bool Open(const char* path, int& error);
-  bool OpenStandardInput(int& error);
+  // Reads the process's standard input; a read that fails is a CallFault.
+  void OpenStandardInput();
   // Reads the bytes of `text` (for tests); they must outlive the reading.
   void OpenText(std::string_view text);
   void Close();

@@ -74,8 +74,8 @@ std::int64_t IntegerValue(std::string_view word, std::string_view value, std::in
     parser.ReadEnd();
     return number;
   } catch (const Refusal&) {
-    Fault(Join({"the argument ", QuotedWord(word), " must give an integer from ", std::to_string(low),
-                " to ", std::to_string(high)}));
+    Fault(Join({"the argument ", QuotedWord(word), " must give an integer from ",
+                std::to_string(low), " to ", std::to_string(high)}));
   }
 }
 
@@ -127,7 +127,8 @@ std::vector<std::string_view> ArgumentList::Read(const std::vector<std::string_v
     if (equals == std::string_view::npos) {
       Fault(Join({"the argument ", QuotedWord(word), " needs a value: ", word, "=VALUE"}));
     }
-    if (argument.given_) Fault(Join({"the argument ", QuotedWord(argument.name_), " is given twice"}));
+    if (argument.given_)
+      Fault(Join({"the argument ", QuotedWord(argument.name_), " is given twice"}));
     argument.value_ = IntegerValue(word, word.substr(equals + 1), argument.low_, argument.high_);
     argument.given_ = true;
   }

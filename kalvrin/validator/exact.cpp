@@ -226,11 +226,10 @@ bool ExactStream::Open(const char* path, int& error) {
   return true;
 }
 
-bool ExactStream::OpenStandardInput(int& /*error*/) {
+void ExactStream::OpenStandardInput() {
   Close();
   descriptor_ = platform::StandardInput();
   ended_ = false;
-  return true;
 }
 
 void ExactStream::OpenText(std::string_view text) {

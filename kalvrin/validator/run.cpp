@@ -70,8 +70,7 @@ void RunIcpc() {
   try {
     ArgumentList::Read(Words(), ArgumentList::Rest::kIgnoredAfterSeparator);
     ExactStream& in = Stream();
-    int error = 0;
-    in.OpenStandardInput(error);
+    in.OpenStandardInput();
     if (const std::optional<Refusal> refusal = RefusalOf(in)) {
       WriteError(refusal->message);
       platform::Exit(kInvalid);

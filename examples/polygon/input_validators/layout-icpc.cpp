@@ -5470,10 +5470,11 @@ class ExactStream {
   ExactStream(const ExactStream&) = delete;
   ExactStream& operator=(const ExactStream&) = delete;
 
-  // Reads the file `path` or the process's standard input; false, with the system's error number,
-  // when it cannot be opened. Closes what was read before.
+  // Reads the file `path`; false, with the system's error number, when it cannot be opened. Closes
+  // what was read before, as the others do.
   bool Open(const char* path, int& error);
-  bool OpenStandardInput(int& error);
+  // Reads the process's standard input; a read that fails is a CallFault.
+  void OpenStandardInput();
   // Reads the bytes of `text` (for tests); they must outlive the reading.
   void OpenText(std::string_view text);
   void Close();
@@ -5737,8 +5738,8 @@ std::int64_t IntegerValue(std::string_view word, std::string_view value, std::in
     parser.ReadEnd();
     return number;
   } catch (const Refusal&) {
-    Fault(Join({"the argument ", QuotedWord(word), " must give an integer from ", std::to_string(low),
-                " to ", std::to_string(high)}));
+    Fault(Join({"the argument ", QuotedWord(word), " must give an integer from ",
+                std::to_string(low), " to ", std::to_string(high)}));
   }
 }
 
@@ -5790,7 +5791,8 @@ std::vector<std::string_view> ArgumentList::Read(const std::vector<std::string_v
     if (equals == std::string_view::npos) {
       Fault(Join({"the argument ", QuotedWord(word), " needs a value: ", word, "=VALUE"}));
     }
-    if (argument.given_) Fault(Join({"the argument ", QuotedWord(argument.name_), " is given twice"}));
+    if (argument.given_)
+      Fault(Join({"the argument ", QuotedWord(argument.name_), " is given twice"}));
     argument.value_ = IntegerValue(word, word.substr(equals + 1), argument.low_, argument.high_);
     argument.given_ = true;
   }
@@ -6062,11 +6064,10 @@ bool ExactStream::Open(const char* path, int& error) {
   return true;
 }
 
-bool ExactStream::OpenStandardInput(int& /*error*/) {
+void ExactStream::OpenStandardInput() {
   Close();
   descriptor_ = platform::StandardInput();
   ended_ = false;
-  return true;
 }
 
 void ExactStream::OpenText(std::string_view text) {
@@ -6332,8 +6333,7 @@ void RunIcpc() {
   try {
     ArgumentList::Read(Words(), ArgumentList::Rest::kIgnoredAfterSeparator);
     ExactStream& in = Stream();
-    int error = 0;
-    in.OpenStandardInput(error);
+    in.OpenStandardInput();
     if (const std::optional<Refusal> refusal = RefusalOf(in)) {
       WriteError(refusal->message);
       platform::Exit(kInvalid);
