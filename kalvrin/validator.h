@@ -173,6 +173,9 @@ class ExactStream {
   // The bytes from next_ up to the first at or below a space, or the end: the token as a refusal
   // quotes it.
   std::string_view TokenAhead();
+  // The bytes of `bytes` from next_ on, up to a line feed, a byte outside them or the end, across
+  // loads; at most max_length + 1 of them, so that a run too long is seen as such.
+  std::string TakeBytes(const CharSet& bytes, std::size_t max_length);
 
   [[noreturn, gnu::cold]] void RefuseSeparator(Separator expected);
   [[noreturn, gnu::cold]] void RefuseInteger(std::string_view name, std::int64_t low,

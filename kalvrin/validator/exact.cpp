@@ -278,6 +278,21 @@ std::string_view ExactStream::TokenAhead() {
   return {reinterpret_cast<const char*>(next_), static_cast<std::size_t>(p - next_)};
 }
 
+std::string ExactStream::TakeBytes(const CharSet& bytes, std::size_t max_length) {
+  std::string run;
+  for (;;) {
+    const unsigned char* p = next_;
+    while (p < end_ && *p != '\n' && bytes.contains(static_cast<char>(*p)) &&
+           run.size() + static_cast<std::size_t>(p - next_) <= max_length) {
+      ++p;
+    }
+    run.append(reinterpret_cast<const char*>(next_), static_cast<std::size_t>(p - next_));
+    next_ = p;
+    if (p < end_ || ended_ || run.size() > max_length) return run;
+    Load(1);
+  }
+}
+
 // --- Refusals ---
 
 void ExactStream::RefuseAt(std::uint64_t column, std::string_view name, std::string_view text,
@@ -342,18 +357,7 @@ REAL ExactStream::ReadDecimal(std::string_view name, const DecimalForm& form) {
 std::string ExactStream::ReadToken(std::string_view name, const CharSet& bytes,
                                    std::size_t min_length, std::size_t max_length) {
   const std::uint64_t start = column();
-  std::string token;
-  for (;;) {
-    const unsigned char* p = next_;
-    while (p < end_ && *p != '\n' && bytes.contains(static_cast<char>(*p)) &&
-           token.size() + static_cast<std::size_t>(p - next_) <= max_length) {
-      ++p;
-    }
-    token.append(reinterpret_cast<const char*>(next_), static_cast<std::size_t>(p - next_));
-    next_ = p;
-    if (p < end_ || ended_ || token.size() > max_length) break;
-    Load(1);
-  }
+  const std::string token = TakeBytes(bytes, max_length);
   const std::string expected = LengthExpected("a token", min_length, max_length);
   if (token.size() > max_length) RefuseAt(start, name, expected, WithLength(token));
   if (Ensure(1) && *next_ > ' ') {
@@ -369,18 +373,7 @@ std::string ExactStream::ReadToken(std::string_view name, const CharSet& bytes,
 std::string ExactStream::ReadLine(std::string_view name, const CharSet& bytes,
                                   std::size_t min_length, std::size_t max_length) {
   const std::uint64_t start = column();
-  std::string line;
-  for (;;) {
-    const unsigned char* p = next_;
-    while (p < end_ && *p != '\n' && bytes.contains(static_cast<char>(*p)) &&
-           line.size() + static_cast<std::size_t>(p - next_) <= max_length) {
-      ++p;
-    }
-    line.append(reinterpret_cast<const char*>(next_), static_cast<std::size_t>(p - next_));
-    next_ = p;
-    if (p < end_ || ended_ || line.size() > max_length) break;
-    Load(1);
-  }
+  const std::string line = TakeBytes(bytes, max_length);
   const std::string expected = LengthExpected("a line", min_length, max_length);
   if (line.size() > max_length) RefuseAt(start, name, expected, WithLength(line));
   if (!Ensure(1)) RefuseAt(column(), name, ExpectedFound("a line feed", kEndOfFile), "");

@@ -5568,6 +5568,9 @@ class ExactStream {
   // The bytes from next_ up to the first at or below a space, or the end: the token as a refusal
   // quotes it.
   std::string_view TokenAhead();
+  // The bytes of `bytes` from next_ on, up to a line feed, a byte outside them or the end, across
+  // loads; at most max_length + 1 of them, so that a run too long is seen as such.
+  std::string TakeBytes(const CharSet& bytes, std::size_t max_length);
 
   [[noreturn, gnu::cold]] void RefuseSeparator(Separator expected);
   [[noreturn, gnu::cold]] void RefuseInteger(std::string_view name, std::int64_t low,
@@ -6116,6 +6119,21 @@ std::string_view ExactStream::TokenAhead() {
   return {reinterpret_cast<const char*>(next_), static_cast<std::size_t>(p - next_)};
 }
 
+std::string ExactStream::TakeBytes(const CharSet& bytes, std::size_t max_length) {
+  std::string run;
+  for (;;) {
+    const unsigned char* p = next_;
+    while (p < end_ && *p != '\n' && bytes.contains(static_cast<char>(*p)) &&
+           run.size() + static_cast<std::size_t>(p - next_) <= max_length) {
+      ++p;
+    }
+    run.append(reinterpret_cast<const char*>(next_), static_cast<std::size_t>(p - next_));
+    next_ = p;
+    if (p < end_ || ended_ || run.size() > max_length) return run;
+    Load(1);
+  }
+}
+
 // --- Refusals ---
 
 void ExactStream::RefuseAt(std::uint64_t column, std::string_view name, std::string_view text,
@@ -6180,18 +6198,7 @@ REAL ExactStream::ReadDecimal(std::string_view name, const DecimalForm& form) {
 std::string ExactStream::ReadToken(std::string_view name, const CharSet& bytes,
                                    std::size_t min_length, std::size_t max_length) {
   const std::uint64_t start = column();
-  std::string token;
-  for (;;) {
-    const unsigned char* p = next_;
-    while (p < end_ && *p != '\n' && bytes.contains(static_cast<char>(*p)) &&
-           token.size() + static_cast<std::size_t>(p - next_) <= max_length) {
-      ++p;
-    }
-    token.append(reinterpret_cast<const char*>(next_), static_cast<std::size_t>(p - next_));
-    next_ = p;
-    if (p < end_ || ended_ || token.size() > max_length) break;
-    Load(1);
-  }
+  const std::string token = TakeBytes(bytes, max_length);
   const std::string expected = LengthExpected("a token", min_length, max_length);
   if (token.size() > max_length) RefuseAt(start, name, expected, WithLength(token));
   if (Ensure(1) && *next_ > ' ') {
@@ -6207,18 +6214,7 @@ std::string ExactStream::ReadToken(std::string_view name, const CharSet& bytes,
 std::string ExactStream::ReadLine(std::string_view name, const CharSet& bytes,
                                   std::size_t min_length, std::size_t max_length) {
   const std::uint64_t start = column();
-  std::string line;
-  for (;;) {
-    const unsigned char* p = next_;
-    while (p < end_ && *p != '\n' && bytes.contains(static_cast<char>(*p)) &&
-           line.size() + static_cast<std::size_t>(p - next_) <= max_length) {
-      ++p;
-    }
-    line.append(reinterpret_cast<const char*>(next_), static_cast<std::size_t>(p - next_));
-    next_ = p;
-    if (p < end_ || ended_ || line.size() > max_length) break;
-    Load(1);
-  }
+  const std::string line = TakeBytes(bytes, max_length);
   const std::string expected = LengthExpected("a line", min_length, max_length);
   if (line.size() > max_length) RefuseAt(start, name, expected, WithLength(line));
   if (!Ensure(1)) RefuseAt(column(), name, ExpectedFound("a line feed", kEndOfFile), "");
