@@ -66,6 +66,18 @@ const Layout kOrdered = [](ExactStream& in) {
   in.ReadEndOfLine();
 };
 
+// Integers, one to a line, up to the end of the file; a line may hold a second, after a space.
+const Layout kList = [](ExactStream& in) {
+  while (!in.AtEnd()) {
+    in.ReadInteger("a", 0, 9);
+    if (in.Next(' ')) {
+      in.ReadSpace();
+      in.ReadInteger("b", 0, 9);
+    }
+    in.ReadEndOfLine();
+  }
+};
+
 const CharSet kLowercase = CharSet::Range('a', 'z');
 const CharSet kPrintable = CharSet::Range(' ', '~');
 
@@ -204,6 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
              [](ExactStream& in) { in.ReadLine("l", kPrintable, 0, 10); }, "a\rb\n", 1, 2, "l"},
         Case{"line without its line feed",
              [](ExactStream& in) { in.ReadLine("l", kPrintable, 0, 10); }, "abc", 1, 4, "l"},
+        // What comes next, asked without reading it.
+        Case{"list", kList, "1\n2 3\n4\n"}, Case{"empty list", kList, ""},
+        Case{"list with a tab", kList, "1\n2\t3\n", 2, 2, ""},
+        Case{"list with a lone space", kList, "1 \n", 1, 3, "b"},
         // The validator's own check, at the last value read.
         Case{"ordered", kOrdered, "3 5\n"}, Case{"not ordered", kOrdered, "5 3\n", 1, 3, "n"}));
 
