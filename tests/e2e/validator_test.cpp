@@ -4,6 +4,7 @@
 // call or of the validator) and the plain run on files.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -99,6 +100,21 @@ TEST(IcpcFaults, AreTheValidatorsNeverAVerdictOnTheInput) {
     const RunResult thrown = sandbox.Run({"fault=1"}, RunOptions().InputFromPipe("1\n1\n"));
     EXPECT_NE(thrown.err.find("a fault of the validator"), std::string::npos) << thrown;
   }
+}
+
+// A pipe that gives the input in pieces: a number or a separator cut between reads is read whole,
+// and a refusal is still placed by the input's bytes, not by the reads.
+TEST(IcpcInput, FromAPipeInPiecesIsReadWhole) {
+  using std::chrono::milliseconds;
+  Sandbox sandbox(kBuilds + "/counted-icpc");
+  RunResult result =
+      sandbox.Run({}, RunOptions().InputFromPipeInPieces(
+                          {"1", "0\n1 ", "2 3 4 5", " 6 7 8 9 9", "\n"}, milliseconds(20)));
+  EXPECT_EQ(result.exit_status, 42) << result;
+  result = sandbox.Run({"sorted"},
+                       RunOptions().InputFromPipeInPieces({"3\n1 2", " 1\n"}, milliseconds(20)));
+  EXPECT_EQ(result.exit_status, 43) << result;
+  EXPECT_EQ(result.err, "digit: is below the one before it (line 2, column 5)\n");
 }
 
 TEST(PlainRun, PrintsEachFilesFirstRefusal) {
