@@ -5467,6 +5467,7 @@ class ExactStream {
   static constexpr std::size_t kMaxNumberLength = TString::kMaxLength;
 
   ExactStream() = default;
+  ~ExactStream() { Close(); }
   ExactStream(const ExactStream&) = delete;
   ExactStream& operator=(const ExactStream&) = delete;
 
@@ -5475,7 +5476,7 @@ class ExactStream {
   bool Open(const char* path, int& error);
   // Reads the process's standard input; a read that fails is a CallFault.
   void OpenStandardInput();
-  // Reads the bytes of `text` (for tests); they must outlive the reading.
+  // Reads a copy of the bytes of `text`: a value given in a call, or a test's input.
   void OpenText(std::string_view text);
   void Close();
 
