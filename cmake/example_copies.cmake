@@ -7,6 +7,8 @@
 #
 # Copies:
 #   examples/polygon/output_validator/2-icpc.cpp   the ICPC package's output validator
+#   examples/polygon/input_validators/layout-icpc.cpp
+#                                                  its input validator, checker/layout.cpp
 #   examples/dmoj/polygon/2-dmoj.cpp               the DMOJ problem's bridged checker
 #   examples/dmoj/polygon/NAME.in, NAME.ans        its tests, each as the package names it
 #   examples/cms/polygon/check/2-cms.cpp           the source of the CMS task's check/checker
@@ -45,7 +47,8 @@ set(joined icpc examples/polygon/output_validator dmoj examples/dmoj/polygon
            cms examples/cms/polygon/check)
 execute_process(
   COMMAND ${CMAKE_COMMAND} -DOUT=${WORK_DIR}/form "-DPROTOCOLS=icpc;dmoj;cms"
-          -DSINGLE=checker/2.cpp -P ${root}/cmake/source_form.cmake
+          -DSINGLE=checker/2.cpp -DVALIDATOR_MODES=icpc -DSINGLE_VALIDATOR=checker/layout.cpp
+          -P ${root}/cmake/source_form.cmake
   WORKING_DIRECTORY "${root}" COMMAND_ERROR_IS_FATAL ANY)
 set(copies "")
 while(joined)
@@ -54,6 +57,9 @@ while(joined)
                  "${WORK_DIR}/fresh/${directory}/2-${protocol}.cpp" COPYONLY)
   list(APPEND copies "${directory}/2-${protocol}.cpp")
 endwhile()
+configure_file("${WORK_DIR}/form/layout-icpc.cpp"
+               "${WORK_DIR}/fresh/examples/polygon/input_validators/layout-icpc.cpp" COPYONLY)
+list(APPEND copies examples/polygon/input_validators/layout-icpc.cpp)
 
 # The knapsack checker joined for its folders, and their tests.
 execute_process(

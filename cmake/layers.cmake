@@ -5,7 +5,7 @@
 #   decimal   kalvrin/decimal/
 #   streams   the other files at the top of kalvrin/: kalvrin.h, checked.h, the text, the number
 #             syntax, the streams and their readers
-#   protocol  kalvrin/protocol/
+#   protocol  kalvrin/protocol/, and kalvrin/validator/ (the validators' modes and exact mode)
 #   start-up  kalvrin/boot.cpp
 #
 #   cmake [-DROOT=DIR] -P cmake/layers.cmake   (fails, naming each file and line at fault)
@@ -31,7 +31,7 @@ function(layer_of file result)
     set(layer real)
   elseif(file MATCHES "^kalvrin/decimal/")
     set(layer decimal)
-  elseif(file MATCHES "^kalvrin/protocol/")
+  elseif(file MATCHES "^kalvrin/(protocol|validator)/")
     set(layer protocol)
   elseif(file STREQUAL "kalvrin/boot.cpp")
     set(layer start-up)

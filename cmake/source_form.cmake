@@ -1,7 +1,7 @@
 # The library's source form: what a judge needs to build a checker with the compiler alone.
 #
-#   cmake -DOUT=DIR [-DPROTOCOLS=icpc;cms] [-DEXTRA=checker/2.cpp] [-DSINGLE=checker/2.cpp]
-#         -P cmake/source_form.cmake
+#   cmake -DOUT=DIR [-DPROTOCOLS=icpc;cms] [-DVALIDATOR_MODES=icpc;plain] [-DEXTRA=checker/2.cpp]
+#         [-DSINGLE=checker/2.cpp] [-DSINGLE_VALIDATOR=checker/layout.cpp] -P cmake/source_form.cmake
 #
 # DIR receives the library's files under kalvrin/, byte for byte as in the tree, and for each
 # protocol (by default every one) kalvrin-PROTOCOL.cpp: the whole library with that protocol, as
@@ -23,6 +23,16 @@
 #
 #   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math DIR/2-dmoj.cpp
 #
+# For input validators (kalvrin/validator.h) the same holds per mode (by default every one):
+# DIR/kalvrin-validator-MODE.cpp is the library with that mode's main(), so that a validator is
+# built by one command:
+#
+#   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -I DIR layout.cpp DIR/kalvrin-validator-icpc.cpp
+#
+# and SINGLE_VALIDATOR names a validator's source to join into DIR/NAME-MODE.cpp, for the ICPC
+# format's input_validators/, which takes a validator as one file. The files of kalvrin/validator/
+# are the validators' alone: they are no part of a checker's translation unit.
+#
 # DIR is emptied first, so it must be new, empty, or a source form made before.
 cmake_minimum_required(VERSION 3.20)
 
@@ -36,6 +46,14 @@ get_filename_component(out "${OUT}" ABSOLUTE)
 if(NOT DEFINED PROTOCOLS)
   set(PROTOCOLS ${KALVRIN_PROTOCOLS})
 endif()
+if(NOT DEFINED VALIDATOR_MODES)
+  set(VALIDATOR_MODES ${KALVRIN_VALIDATOR_MODES})
+endif()
+foreach(mode IN LISTS VALIDATOR_MODES)
+  if(NOT mode IN_LIST KALVRIN_VALIDATOR_MODES)
+    message(FATAL_ERROR "source_form.cmake: no validator mode \"${mode}\" (${KALVRIN_VALIDATOR_MODES})")
+  endif()
+endforeach()
 foreach(protocol IN LISTS PROTOCOLS)
   if(NOT protocol IN_LIST KALVRIN_PROTOCOLS)
     message(FATAL_ERROR "source_form.cmake: no protocol \"${protocol}\" (${KALVRIN_PROTOCOLS})")
@@ -56,6 +74,12 @@ list(SORT library_sources)
 set(shared_sources ${library_sources})
 foreach(protocol IN LISTS KALVRIN_PROTOCOLS)
   list(REMOVE_ITEM shared_sources kalvrin/protocol/${protocol}.cpp)
+endforeach()
+list(FILTER shared_sources EXCLUDE REGEX "^kalvrin/validator/")
+set(validator_sources ${library_sources})
+list(FILTER validator_sources INCLUDE REGEX "^kalvrin/validator/")
+foreach(mode IN LISTS KALVRIN_VALIDATOR_MODES)
+  list(REMOVE_ITEM validator_sources kalvrin/validator/${mode}.cpp)
 endforeach()
 
 # Appends to the list `wanted` the library files that the file at `path` includes, in either
@@ -96,6 +120,12 @@ endforeach()
 foreach(protocol IN LISTS PROTOCOLS)
   list(APPEND wanted kalvrin/protocol/${protocol}.cpp)
 endforeach()
+if(VALIDATOR_MODES)
+  list(APPEND wanted ${validator_sources})
+endif()
+foreach(mode IN LISTS VALIDATOR_MODES)
+  list(APPEND wanted kalvrin/validator/${mode}.cpp)
+endforeach()
 set(copied "")
 while(wanted)
   list(POP_FRONT wanted file)
@@ -118,6 +148,18 @@ foreach(protocol IN LISTS PROTOCOLS)
     string(APPEND text "#include \"${source}\"\n")
   endforeach()
   file(WRITE "${out}/kalvrin-${protocol}.cpp" "${text}")
+endforeach()
+foreach(mode IN LISTS VALIDATOR_MODES)
+  set(text "// The input validators' library with the ${mode} mode, as one translation unit.
+// Generated from the library's tree by cmake/source_form.cmake: regenerate it, never edit it.
+// A validator is built from its own sources and this file, with this directory (DIR) on the
+// include path:
+//   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -I DIR validator.cpp DIR/kalvrin-validator-${mode}.cpp
+")
+  foreach(source IN LISTS shared_sources validator_sources ITEMS kalvrin/validator/${mode}.cpp)
+    string(APPEND text "#include \"${source}\"\n")
+  endforeach()
+  file(WRITE "${out}/kalvrin-validator-${mode}.cpp" "${text}")
 endforeach()
 
 # `text` with every library file that it includes put in place of its #include, each inside a
@@ -189,5 +231,29 @@ if(SINGLE)
 ${library}
 // --- ${checker_file}
 ${joined_checker}")
+  endforeach()
+endif()
+
+if(SINGLE_VALIDATOR)
+  get_filename_component(validator "${SINGLE_VALIDATOR}" ABSOLUTE)
+  get_filename_component(validator_file "${SINGLE_VALIDATOR}" NAME)
+  get_filename_component(validator_name "${SINGLE_VALIDATOR}" NAME_WE)
+  file(READ "${validator}" validator_text)
+  foreach(mode IN LISTS VALIDATOR_MODES)
+    set_property(GLOBAL PROPERTY kalvrin_inlined "")
+    set(library "")
+    foreach(source IN LISTS shared_sources validator_sources ITEMS kalvrin/validator/${mode}.cpp)
+      string(APPEND library "#include \"${source}\"\n")
+    endforeach()
+    join_includes("${library}" 0 library)
+    join_includes("${validator_text}" 0 joined_validator)
+    file(WRITE "${out}/${validator_name}-${mode}.cpp" "\
+// The input validator ${validator_file} joined with the checker library and its ${mode} mode into
+// one file. Generated from the library's tree by cmake/source_form.cmake: regenerate it, never
+// edit it. Built by the compiler alone:
+//   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math ${validator_name}-${mode}.cpp
+${library}
+// --- ${validator_file}
+${joined_validator}")
   endforeach()
 endif()

@@ -42,11 +42,11 @@ if(NOT problem_yaml MATCHES "(^|;)license: ")
   set(failures "${failures}\n  problem.yaml has no license")
 endif()
 # Every non-empty text file ends with a line feed, as the format requires; a contestant's output
-# (*.out) is what it is.
+# (*.out) is what it is, and so is an input that the input validator must refuse.
 file(GLOB_RECURSE package_files ${PACKAGE}/*)
 foreach(file IN LISTS package_files)
   file(SIZE ${file} size)
-  if(size EQUAL 0 OR file MATCHES "\\.out$")
+  if(size EQUAL 0 OR file MATCHES "\\.out$" OR file MATCHES "/data/invalid_input/")
     continue()
   endif()
   math(EXPR last "${size} - 1")
@@ -177,24 +177,13 @@ foreach(submission IN LISTS accepted wrong_answers)
   endif()
 endforeach()
 
-# The input validator: every input of the package is valid, and these layouts are not.
-compile(${PACKAGE}/input_validators/layout.cpp ${WORK_DIR}/layout)
-set(invalid_inputs
-  "3 11\n"
-  "3 1\n0 0 \n"
-  "3 1\n0 0"
-  "3 2\n0 0\n1 1\n2 2\n"
-  "0 1\n0 0\n"
-  "3 1\n01 0\n"
-  "3 1\n0.1234567 0\n"
-  "3 1\n1000000.5 0\n"
-  "3 1\r\n0 0\r\n")
-set(number 0)
-foreach(text IN LISTS invalid_inputs)
-  math(EXPR number "${number} + 1")
-  file(WRITE ${WORK_DIR}/invalid-${number}.in "${text}")
-  list(APPEND refused ${WORK_DIR}/invalid-${number}.in)
-endforeach()
+# The input validator, one joined file built by the compiler alone: every input of the package is
+# valid, and every one of data/invalid_input/ is refused with 43.
+compile(${PACKAGE}/input_validators/layout-icpc.cpp ${WORK_DIR}/layout)
+file(GLOB refused ${PACKAGE}/data/invalid_input/*.in)
+if(NOT refused)
+  set(failures "${failures}\n  data/invalid_input/ holds no input")
+endif()
 foreach(input IN LISTS tests valid_outputs invalid_outputs refused)
   execute_process(COMMAND ${WORK_DIR}/layout INPUT_FILE ${input} RESULT_VARIABLE status
                   OUTPUT_QUIET ERROR_QUIET)

@@ -1024,6 +1024,17 @@ class CharSet {
   constexpr CharSet(std::initializer_list<unsigned char> members) {
     for (unsigned char c : members) words_[c / 64] |= std::uint64_t{1} << (c % 64);
   }
+  // The bytes from `first` to `last`, both included: CharSet::Range('a', 'z').
+  static constexpr CharSet Range(unsigned char first, unsigned char last) {
+    CharSet set;
+    for (unsigned c = first; c <= last; ++c) set.words_[c / 64] |= std::uint64_t{1} << (c % 64);
+    return set;
+  }
+  // The members of either: CharSet::Range('a', 'z') | CharSet{'_'}.
+  friend constexpr CharSet operator|(CharSet a, const CharSet& b) {
+    for (std::size_t w = 0; w < a.words_.size(); ++w) a.words_[w] |= b.words_[w];
+    return a;
+  }
   constexpr bool contains(char c) const {
     const auto b = static_cast<unsigned char>(c);
     // Each word named by a constant index, so that the test of a set known at compile time,
