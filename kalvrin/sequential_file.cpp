@@ -72,6 +72,8 @@ SequentialFile::State SequentialFile::Attach(int descriptor, State not_a_file) {
   descriptor_ = descriptor;
   open_ = true;
   ended_ = false;
+  counted_ = kLoad;
+  lines_ = line_start_ = base_ = 0;
   state_ = State::kReadable;
   if (Load(kFirstLoad) < 0 && platform::IsNoFile(error_)) {
     open_ = false;
@@ -99,8 +101,39 @@ std::ptrdiff_t SequentialFile::Load(std::size_t size) {
   return got;
 }
 
-bool SequentialFile::Refill() {
+bool SequentialFile::LoadMore() {
   return open_ && !ended_ && Load(kBufferSize) > 0;
+}
+
+bool SequentialFile::Refill() {
+  if (!open_ || ended_) return false;
+  Advance(filled_);
+  return LoadMore();
+}
+
+void SequentialFile::Advance(std::size_t keep) {
+  const unsigned char* from = buffer_ + counted_;
+  const unsigned char* to = buffer_ + keep;
+  lines_ += static_cast<std::uint64_t>(std::count(from, to, '\n'));
+  for (const unsigned char* p = to; p != from; --p) {
+    if (p[-1] == '\n') {
+      line_start_ = base_ + static_cast<std::uint64_t>(p - buffer_) - kLoad;
+      break;
+    }
+  }
+  base_ += filled_ - kLoad;
+  counted_ = kLoad - (filled_ - keep);
+}
+
+SequentialFile::Location SequentialFile::LocationOfIndex(std::size_t index) const {
+  std::uint64_t line = lines_ + 1;
+  std::uint64_t line_start = line_start_;
+  for (std::size_t i = counted_; i < index; ++i) {
+    if (buffer_[i] != '\n') continue;
+    ++line;
+    line_start = base_ + (i + 1) - kLoad;
+  }
+  return {line, base_ + index - kLoad - line_start + 1};
 }
 
 std::string_view SequentialFile::TakeRunAcrossLoads(std::size_t start, const CharSet& ends,
@@ -108,10 +141,11 @@ std::string_view SequentialFile::TakeRunAcrossLoads(std::size_t start, const Cha
   for (;;) {
     // The run so far is moved in front of the next load, so that it stays in one piece.
     const std::size_t length = next_ - start;
+    Advance(start);
     std::memmove(buffer_ + kLoad - length, buffer_ + start, length);
     start = kLoad - length;
     next_ = filled_ = kLoad;
-    if (!Refill()) break;
+    if (!LoadMore()) break;
     const std::size_t stop = std::min(filled_, start + limit);
     next_ = EndOfRun(next_, stop, ends);
     if (next_ < filled_ || next_ - start == limit) break;

@@ -22,9 +22,9 @@ void PrepareProcess(int argc, char** argv, const void* stack_top);
 // as the exit status. `address` is the code address of the failing check.
 [[noreturn]] void RunError(std::uint8_t code, const void* address);
 
-// A system error number in words, in UTF-8, for messages: "нет свободного дескриптора"; nullptr
-// for an error that has no words here.
-const char* ErrorWords(int error);
+// A system error number in words, in UTF-8, for messages, in Russian ("нет свободного
+// дескриптора") or in English; nullptr for an error that has no words here.
+const char* ErrorWords(int error, bool english);
 
 // --- command line ---
 

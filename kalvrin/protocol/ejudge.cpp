@@ -16,11 +16,12 @@ constexpr ExitStatuses kExitStatus{
 }  // namespace
 
 void StartUp() {
+  SetTextForm(true, Language::kRussian);
   KeepCheckerWritesApart(platform::CheckerWrites::kDiscarded, platform::CheckerWrites::kDiscarded);
   if (platform::ParamCount() < 3) {
     WrongCommandLine(
-        "Программа должна запускаться с параметрами: "
-        "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [...] (задаче нужен use_corr)");
+        English() ? "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [...] (the problem needs use_corr)"
+                  : "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [...] (задаче нужен use_corr)");
   }
   OpenStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
 }

@@ -23,21 +23,22 @@ constexpr ExitStatuses kExitStatus{.accepted = 42,
 // Named by the command line; none when the command line was wrong.
 const char* feedback_directory = nullptr;
 
-// Empty when the directory's name is empty: that names no directory, neither the working one nor
-// the root, so nothing may be written.
-std::string JudgeMessagePath() {
+// The feedback file `name`; empty when the directory's name is empty: that names no directory,
+// neither the working one nor the root, so nothing may be written.
+std::string FeedbackPath(const char* name) {
   std::string path = feedback_directory;
   if (path.empty()) return path;
   if (!path.ends_with('/')) path += '/';
-  return path + "judgemessage.txt";
+  return path + name;
 }
 
-bool AppendToJudgeMessage(const std::string& path, std::string_view line) {
+bool AppendToFeedback(const std::string& path, std::string_view line) {
   return !path.empty() && platform::AppendLineToFile(path.c_str(), line);
 }
 
 [[gnu::noinline]] TString NotAppended(const std::string& path) {
-  return "Невозможно дописать файл " + TString::FromBytes(path);
+  TString text = Say({"Невозможно дописать файл ", "Cannot append to the file "});
+  return text.AppendBytes(path);
 }
 
 // The message of a run whose feedback cannot be written goes to the only place left.
@@ -47,13 +48,22 @@ bool AppendToJudgeMessage(const std::string& path, std::string_view line) {
   platform::Exit(kExitStatus.Of(_Fail));
 }
 
+// The team's text, shown the same way as the judges' message, in a file of its own. One that
+// cannot be written fails the run as the judges' message would.
+void WriteTeamMessage(const Outcome& outcome) {
+  if (team_message.empty()) return;
+  const std::string path = FeedbackPath("teammessage.txt");
+  if (!AppendToFeedback(path, ShownText(team_message.view(), AnyCharacter, true))) {
+    ReportOnStandardError(path, outcome);
+  }
+}
+
 }  // namespace
 
 void StartUp() {
+  SetTextForm(true, Language::kEnglish);
   if (platform::ParamCount() < 3) {
-    WrongCommandLine(
-        "Программа должна запускаться с параметрами: "
-        "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [...] < <OUTPUT-FILE>");
+    WrongCommandLine("<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [...] < <OUTPUT-FILE>");
   }
   feedback_directory = platform::Argument(3);
   OpenStreamsOutputOnStandardInput(platform::Argument(1), "stdin", platform::Argument(2));
@@ -64,9 +74,11 @@ void Report(TResult res, const TString& msg) {
   if (feedback_directory == nullptr) {
     // A wrong command line names no feedback directory; its failure is the whole message.
     platform::WriteStandardError(MessageLine(outcome));
-  } else if (const std::string path = JudgeMessagePath();
-             !AppendToJudgeMessage(path, MessageLine(outcome))) {
+  } else if (const std::string path = FeedbackPath("judgemessage.txt");
+             !AppendToFeedback(path, MessageLine(outcome))) {
     ReportOnStandardError(path, outcome);
+  } else {
+    WriteTeamMessage(outcome);
   }
   platform::Exit(kExitStatus.Of(outcome.res));
 }

@@ -5,13 +5,19 @@
 #include "kalvrin/platform/platform.h"
 #include "kalvrin/protocol/common.h"
 #include "kalvrin/protocol/protocol.h"
+#include "kalvrin/text.h"
 
-void QUIT(TResult res, TString msg) {
+void QUIT(TResult res, const TString& msg) {
   if (res == _OK) {
     ouf.skip(Blanks);
-    if (!ouf.eof()) QUIT(_Dirt, kalvrin::protocol::kExtraData);
+    if (!ouf.eof()) QUIT(_Dirt, kalvrin::protocol::ExtraData());
   }
-  if (res > _Dirt) QUIT(_Fail, "Неизвестный код ???");
+  if (res > _Dirt) {
+    // Constants, so that this frame, which every report passes, holds no text of its own.
+    static constexpr TString kUnknownRussian = "Неизвестный код ???";
+    static constexpr TString kUnknownEnglish = "Unknown verdict ???";
+    QUIT(_Fail, kalvrin::English() ? kUnknownEnglish : kUnknownRussian);
+  }
   // What the checker printed itself comes before the verdict, wherever it goes.
   kalvrin::platform::FlushCheckerWrites();
   kalvrin::protocol::Report(res, msg);
