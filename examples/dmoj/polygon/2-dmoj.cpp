@@ -1121,8 +1121,8 @@ class SequentialFile {
   };
   // The byte at `byte`, which a view from TakeRun holds and which is still in the buffer.
   Location LocationOf(const char* byte) const {
-    return LocationOfIndex(static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(byte) -
-                                                    buffer_));
+    return LocationOfIndex(
+        static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(byte) - buffer_));
   }
   // The next byte to take, or the end of the data.
   Location LocationOfNext() const { return LocationOfIndex(next_); }
@@ -1317,17 +1317,16 @@ namespace kalvrin {
 class FormatArgument {
  public:
   template <typename Integer>
-  requires std::integral<Integer> && (!std::same_as<Integer, bool>) &&
-           (!std::same_as<Integer, char>)
-  FormatArgument(Integer value)  // NOLINT(google-explicit-constructor)
+  requires std::integral<Integer> &&(!std::same_as<Integer, bool>)&&(!std::same_as<Integer, char>)
+      FormatArgument(Integer value)  // NOLINT(google-explicit-constructor)
       : kind_(std::is_signed_v<Integer> ? Kind::kSigned : Kind::kUnsigned),
         integer_(static_cast<std::uint64_t>(value)) {}
   FormatArgument(char c) : kind_(Kind::kCharacter), integer_(static_cast<unsigned char>(c)) {}
   FormatArgument(bool b) : kind_(Kind::kBoolean), integer_(b) {}
-  FormatArgument(const REAL& value) : kind_(Kind::kReal), real_(&value) {}  // NOLINT
-  FormatArgument(const TString& text) : kind_(Kind::kText), text_(&text) {}  // NOLINT
-  FormatArgument(std::string_view utf8) : kind_(Kind::kUtf8), utf8_(utf8) {}  // NOLINT
-  FormatArgument(const char* utf8) : kind_(Kind::kUtf8), utf8_(utf8) {}  // NOLINT
+  FormatArgument(const REAL& value) : kind_(Kind::kReal), real_(&value) {}      // NOLINT
+  FormatArgument(const TString& text) : kind_(Kind::kText), text_(&text) {}     // NOLINT
+  FormatArgument(std::string_view utf8) : kind_(Kind::kUtf8), utf8_(utf8) {}    // NOLINT
+  FormatArgument(const char* utf8) : kind_(Kind::kUtf8), utf8_(utf8) {}         // NOLINT
   FormatArgument(const std::string& utf8) : kind_(Kind::kUtf8), utf8_(utf8) {}  // NOLINT
 
   // The value as text; `digits` digits after the point for a REAL, or none given (-1): the
@@ -4642,7 +4641,7 @@ constexpr Phrase kALine = {"строка", "a line"};
 constexpr Phrase kACharacter = {"символ", "a character"};
 
 constexpr Phrase kTooBigForInteger = {" Слишком большое число (ожидалось целое)",
-                            " Too large a number (an integer expected)"};
+                                      " Too large a number (an integer expected)"};
 
 // Appends " от 1 до 6" (from 1 to 6) where the reader has a range.
 void AppendRange(TString& text, const Wanted& wanted) {
@@ -4719,7 +4718,7 @@ enum class Found : std::uint8_t { kToken, kEnd, kTooLong };
 // The native report's refusal: the token quoted, then what was expected. Joined in a function
 // of its own, so that the pieces are off the stack before the report runs.
 [[gnu::noinline]] TString NativeRefusal(std::string_view token, const Phrase& expected,
-                                       const Wanted* range = nullptr) {
+                                        const Wanted* range = nullptr) {
   TString text;
   text.Append(Say({" Вместо \"", " Instead of \""})).AppendBytes(token);
   text.Append(Say({"\" ожидалось ", "\" expected "})).Append(Say(expected));
@@ -5781,7 +5780,8 @@ void SetTextForm(bool utf8, Language protocol_language) {
 
 TString ErrorText(int error) {
   const char* words = platform::ErrorWords(error, English());
-  if (words == nullptr) return TString(Say({"ошибка системы ", "system error "})) += IntegerText(error);
+  if (words == nullptr)
+    return TString(Say({"ошибка системы ", "system error "})) += IntegerText(error);
   return words;
 }
 
@@ -5837,8 +5837,9 @@ TString FormatList(std::string_view pattern, const FormatArgument* arguments, st
     }
     if (c == '{') {
       const std::size_t close = pattern.find('}', i);
-      const std::string_view spec =
-          close == std::string_view::npos ? std::string_view() : pattern.substr(i + 1, close - i - 1);
+      const std::string_view spec = close == std::string_view::npos
+                                        ? std::string_view()
+                                        : pattern.substr(i + 1, close - i - 1);
       int digits = -1;
       bool valid = close != std::string_view::npos;
       if (valid && !spec.empty()) {
@@ -6026,8 +6027,7 @@ void StartUp() {
   SetTextForm(true, Language::kEnglish);
   KeepCheckerWritesApart(platform::CheckerWrites::kToStandardError, platform::CheckerWrites::kKept);
   if (platform::ParamCount() != 3) {
-    WrongCommandLine(
-        "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE>");
+    WrongCommandLine("<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE>");
   }
   OpenStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
 }
