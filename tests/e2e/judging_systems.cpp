@@ -295,7 +295,10 @@ class IcpcJudge : public JudgingSystem {
     if (std::filesystem::is_directory(path)) {
       for (const auto& entry : std::filesystem::directory_iterator(path)) {
         const std::string file = entry.path().filename().string();
-        if (file != "judgemessage.txt" && file != "judgeerror.txt") judgement.unread += file + " ";
+        // teammessage.txt is the team's, which the judge shows them: read, and not here.
+        if (file != "judgemessage.txt" && file != "judgeerror.txt" && file != "teammessage.txt") {
+          judgement.unread += file + " ";
+        }
       }
     }
     return judgement;
@@ -652,21 +655,23 @@ std::string Refused(const JudgingSystem& system, const std::string& native,
   return system.protocol() == "native" ? native : Said(system, russian, english);
 }
 
-std::string DisplayName(const JudgingSystem& system, Verdict verdict) {
+std::string DisplayName(const JudgingSystem& system, Verdict verdict, std::optional<bool> english) {
+  const bool in_english = english.value_or(SpeaksEnglish(system));
   switch (verdict) {
     case Verdict::kAccepted:
       return "ok";
     case Verdict::kWrongAnswer:
-      return Said(system, "WA Неверный ответ", "WA Wrong answer");
+      return in_english ? "WA Wrong answer" : "WA Неверный ответ";
     case Verdict::kPresentationError:
-      return Said(system, "PE Неверный формат вывода", "PE Presentation error");
+      return in_english ? "PE Presentation error" : "PE Неверный формат вывода";
     default:
-      return Said(system, "Облом", "FAIL Check failed");
+      return in_english ? "FAIL Check failed" : "Облом";
   }
 }
 
-Decision Decided(const JudgingSystem& system, Verdict verdict, const std::string& comment) {
-  const std::string name = DisplayName(system, verdict);
+Decision Decided(const JudgingSystem& system, Verdict verdict, const std::string& comment,
+                 std::optional<bool> english) {
+  const std::string name = DisplayName(system, verdict, english);
   if (system.protocol() == "native") {
     const std::string cut = FirstCharacters(comment);
     return {verdict, name, cut, name + " " + cut + "\n"};

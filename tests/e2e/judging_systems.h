@@ -118,13 +118,16 @@ std::string Said(const JudgingSystem& system, const std::string& russian,
 // A refusal, in the native protocol's own form or, in the others, in the form that says where.
 std::string Refused(const JudgingSystem& system, const std::string& native,
                     const std::string& russian, const std::string& english);
-// The verdict's display name in the system's language.
-std::string DisplayName(const JudgingSystem& system, Verdict verdict);
+// The verdict's display name in the system's language, or in English or Russian as `english` says
+// for a checker built with a language of its own.
+std::string DisplayName(const JudgingSystem& system, Verdict verdict,
+                        std::optional<bool> english = std::nullopt);
 // The library's decision of `verdict` with `comment` as the system's protocol reports it: the
 // native message line puts the name, a space and the comment cut to 255 characters; the others
 // put one space between the name and the comment without the spaces that begin it, and none
 // where the comment is empty.
-Decision Decided(const JudgingSystem& system, Verdict verdict, const std::string& comment);
+Decision Decided(const JudgingSystem& system, Verdict verdict, const std::string& comment,
+                 std::optional<bool> english = std::nullopt);
 // Bytes as the protocols other than the native one quote them: UTF-8 where they are, and the
 // escape \xNN of every byte that is not part of a character or is a control character.
 std::string QuotedBytes(std::string_view bytes);
