@@ -243,6 +243,7 @@ class SequentialFile {
   void Advance(std::size_t keep);
   bool LoadMore();
   [[gnu::cold]] Location LocationOfIndex(std::size_t index) const;
+  [[gnu::cold]] Location LocationOfOffset(std::uint64_t offset) const;
   // One read of at most `size` bytes into the buffer, going on after interruptions and waiting
   // for data that have not come yet; what read() returned.
   std::ptrdiff_t Load(std::size_t size);
@@ -302,9 +303,12 @@ class SequentialFile {
   // program's file.
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
-  // The locations: the bytes before `counted_` hold `lines_` line feeds, and the line that goes
-  // on at `counted_` begins at the file's offset `line_start_`; the byte at kLoad lies at the
-  // file's offset `base_`.
+  // The locations. The byte at kLoad lies at the offset `base_` of the data. A regular file is
+  // read again from its start when a location is asked for, so that its reading pays nothing;
+  // of any other (a pipe, a terminal) each load counts its lines as it leaves the buffer: the
+  // bytes before `counted_` hold `lines_` line feeds, and the line that goes on at `counted_`
+  // begins at the offset `line_start_`.
+  bool count_lines_ = false;
   std::size_t counted_ = 0;
   std::uint64_t lines_ = 0;
   std::uint64_t line_start_ = 0;

@@ -105,6 +105,14 @@ bool IsNoFile(int error);
 // data where a descriptor that does not wait has none yet; what read() returned, with the
 // system's error number in `error` when that is -1.
 std::ptrdiff_t ReadFile(int descriptor, unsigned char* into, std::size_t size, int& error);
+// Whether the descriptor reads a regular file, whose bytes can be read again.
+bool IsRegularFile(int descriptor);
+// Of a regular file: the offset at which the next read begins; -1 when it cannot be told.
+std::int64_t ReadOffset(int descriptor);
+// Of a regular file: at most `size` bytes from `offset`, leaving the next read where it was;
+// what pread() returned, going on after interruptions.
+std::ptrdiff_t ReadFileAt(int descriptor, std::int64_t offset, unsigned char* into,
+                          std::size_t size);
 void CloseFile(int descriptor);
 
 // --- the result file ---
@@ -1142,6 +1150,7 @@ class SequentialFile {
   void Advance(std::size_t keep);
   bool LoadMore();
   [[gnu::cold]] Location LocationOfIndex(std::size_t index) const;
+  [[gnu::cold]] Location LocationOfOffset(std::uint64_t offset) const;
   // One read of at most `size` bytes into the buffer, going on after interruptions and waiting
   // for data that have not come yet; what read() returned.
   std::ptrdiff_t Load(std::size_t size);
@@ -1201,9 +1210,12 @@ class SequentialFile {
   // program's file.
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
-  // The locations: the bytes before `counted_` hold `lines_` line feeds, and the line that goes
-  // on at `counted_` begins at the file's offset `line_start_`; the byte at kLoad lies at the
-  // file's offset `base_`.
+  // The locations. The byte at kLoad lies at the offset `base_` of the data. A regular file is
+  // read again from its start when a location is asked for, so that its reading pays nothing;
+  // of any other (a pipe, a terminal) each load counts its lines as it leaves the buffer: the
+  // bytes before `counted_` hold `lines_` line feeds, and the line that goes on at `counted_`
+  // begins at the offset `line_start_`.
+  bool count_lines_ = false;
   std::size_t counted_ = 0;
   std::uint64_t lines_ = 0;
   std::uint64_t line_start_ = 0;
@@ -3998,6 +4010,23 @@ std::ptrdiff_t ReadFile(int descriptor, unsigned char* into, std::size_t size, i
   }
 }
 
+bool IsRegularFile(int descriptor) {
+  struct stat status {};
+  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::int64_t ReadOffset(int descriptor) {
+  return ::lseek(descriptor, 0, SEEK_CUR);
+}
+
+std::ptrdiff_t ReadFileAt(int descriptor, std::int64_t offset, unsigned char* into,
+                          std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::pread(descriptor, into, size, offset);
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
 void CloseFile(int descriptor) {
   ::close(descriptor);
 }
@@ -5410,6 +5439,7 @@ void CatchEndsWithoutVerdict() {
 // and the scans over runs of bytes. The platform opens, reads and closes the file; this file
 // decides what the bytes mean.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -5482,6 +5512,7 @@ SequentialFile::State SequentialFile::Attach(int descriptor, State not_a_file) {
   ended_ = false;
   counted_ = kLoad;
   lines_ = line_start_ = base_ = 0;
+  count_lines_ = !platform::IsRegularFile(descriptor);
   state_ = State::kReadable;
   if (Load(kFirstLoad) < 0 && platform::IsNoFile(error_)) {
     open_ = false;
@@ -5520,13 +5551,16 @@ bool SequentialFile::Refill() {
 }
 
 void SequentialFile::Advance(std::size_t keep) {
-  const unsigned char* from = buffer_ + counted_;
-  const unsigned char* to = buffer_ + keep;
-  lines_ += static_cast<std::uint64_t>(std::count(from, to, '\n'));
-  for (const unsigned char* p = to; p != from; --p) {
-    if (p[-1] == '\n') {
-      line_start_ = base_ + static_cast<std::uint64_t>(p - buffer_) - kLoad;
-      break;
+  if (count_lines_) {
+    const unsigned char* from = buffer_ + counted_;
+    const unsigned char* to = buffer_ + keep;
+    const auto lines = static_cast<std::uint64_t>(std::count(from, to, '\n'));
+    lines_ += lines;
+    for (const unsigned char* p = to; lines != 0 && p != from; --p) {
+      if (p[-1] == '\n') {
+        line_start_ = base_ + static_cast<std::uint64_t>(p - buffer_) - kLoad;
+        break;
+      }
     }
   }
   base_ += filled_ - kLoad;
@@ -5534,6 +5568,8 @@ void SequentialFile::Advance(std::size_t keep) {
 }
 
 SequentialFile::Location SequentialFile::LocationOfIndex(std::size_t index) const {
+  if (counted_ == 0) return {1, 1};  // never opened: no data at all
+  if (!count_lines_) return LocationOfOffset(base_ + index - kLoad);
   std::uint64_t line = lines_ + 1;
   std::uint64_t line_start = line_start_;
   for (std::size_t i = counted_; i < index; ++i) {
@@ -5573,6 +5609,31 @@ void SequentialFile::SkipWhile(const CharSet& set) {
         static_cast<std::size_t>(Scan(buffer_ + next_, buffer_ + filled_, set, small) - buffer_);
     if (next_ < filled_) return;
   }
+}
+
+// The data's bytes before `offset` read again, in pieces, from where they began.
+SequentialFile::Location SequentialFile::LocationOfOffset(std::uint64_t offset) const {
+  static unsigned char piece[1 << 16];
+  const std::int64_t next_read = platform::ReadOffset(descriptor_);
+  const std::uint64_t read_so_far = base_ + (filled_ - kLoad);
+  std::uint64_t line = 1;
+  std::uint64_t line_start = 0;
+  if (next_read < 0 || static_cast<std::uint64_t>(next_read) < read_so_far) return {0, 0};
+  const std::uint64_t start = static_cast<std::uint64_t>(next_read) - read_so_far;
+  for (std::uint64_t at = 0; at < offset;) {
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(sizeof piece, offset - at));
+    const std::ptrdiff_t got =
+        platform::ReadFileAt(descriptor_, static_cast<std::int64_t>(start + at), piece, want);
+    if (got <= 0) return {0, 0};
+    for (std::ptrdiff_t i = 0; i < got; ++i) {
+      if (piece[i] != '\n') continue;
+      ++line;
+      line_start = at + static_cast<std::uint64_t>(i) + 1;
+    }
+    at += static_cast<std::uint64_t>(got);
+  }
+  return {line, offset - line_start + 1};
 }
 
 }  // namespace kalvrin
