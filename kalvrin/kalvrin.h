@@ -55,14 +55,16 @@ class TString {
   // Text of the program's own, in UTF-8: a literal, a choice between literals
   // (`c ? "меньше" : "больше"`) or a char buffer filled at run time, up to its first NUL.
   template <std::size_t N>
-  constexpr TString(const char (&utf8)[N])  // NOLINT(google-explicit-constructor)
-      : TString(FromUtf8(std::string_view(utf8, BoundedLength(utf8, N)))) {}
+  constexpr TString(const char (&utf8)[N]) {  // NOLINT(google-explicit-constructor)
+    AppendCut(std::string_view(utf8, BoundedLength(utf8, N)));
+  }
   // The same for a pointer to NUL-terminated UTF-8. A template, so that an array keeps the
   // constructor above, which a plain pointer parameter would take from it.
   template <typename Pointer>
   requires std::same_as<Pointer, const char*> || std::same_as<Pointer, char*>
-  constexpr TString(const Pointer& utf8)  // NOLINT(google-explicit-constructor)
-      : TString(FromUtf8(utf8)) {}
+  constexpr TString(const Pointer& utf8) {  // NOLINT(google-explicit-constructor)
+    AppendCut(utf8);
+  }
 
   // UTF-8 text made at run time, such as a std::string, stored as it is.
   static constexpr TString FromUtf8(std::string_view utf8) {
@@ -95,9 +97,16 @@ class TString {
     return *this;
   }
   TString& AppendBytes(std::string_view bytes);
+  // Appends the decimal text of `value`, as IntegerText writes it.
+  TString& AppendInteger(std::int64_t value);
   friend constexpr TString operator+(TString a, const TString& b) { return a += b; }
   friend constexpr bool operator==(const TString& a, const TString& b) {
     return a.view() == b.view();
+  }
+  // A literal compared in place, with no copy made of it: `word == "YES"`.
+  template <std::size_t N>
+  friend constexpr bool operator==(const TString& a, const char (&utf8)[N]) {
+    return a.view() == std::string_view(utf8, BoundedLength(utf8, N));
   }
 
  private:

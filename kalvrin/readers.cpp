@@ -35,13 +35,13 @@ void AppendRange(TString& text, const Wanted& wanted) {
   if (wanted.range == Wanted::Range::kNone) return;
   text.Append(Say({" от ", " from "}));
   if (wanted.range == Wanted::Range::kIntegers) {
-    text += IntegerText(wanted.low);
+    text.AppendInteger(wanted.low);
   } else {
     text += ShortestRealText(*wanted.real_low);
   }
   text.Append(Say({" до ", " to "}));
   if (wanted.range == Wanted::Range::kIntegers) {
-    text += IntegerText(wanted.high);
+    text.AppendInteger(wanted.high);
   } else {
     text += ShortestRealText(*wanted.real_high);
   }
@@ -61,9 +61,8 @@ void AppendWhere(TString& text, const InStream& stream, SequentialFile::Location
       text.Append(Say({"вывод", "output"}));
       break;
   }
-  text.Append(Say({", строка ", ", line "})) += IntegerText(static_cast<std::int64_t>(at.line));
-  text.Append(Say({", столбец ", ", column "})) +=
-      IntegerText(static_cast<std::int64_t>(at.column));
+  text.Append(Say({", строка ", ", line "})).AppendInteger(static_cast<std::int64_t>(at.line));
+  text.Append(Say({", столбец ", ", column "})).AppendInteger(static_cast<std::int64_t>(at.column));
 }
 
 enum class Found : std::uint8_t { kToken, kEnd, kTooLong };
@@ -85,14 +84,15 @@ enum class Found : std::uint8_t { kToken, kEnd, kTooLong };
       text.Append(Say({", найден конец файла", ", found the end of the file"}));
       break;
     case Found::kTooLong:
-      text.Append(Say({", найдено слово длиннее ", ", found a word longer than "})) +=
-          IntegerText(static_cast<std::int64_t>(limit));
+      text.Append(Say({", найдено слово длиннее ", ", found a word longer than "}))
+          .AppendInteger(static_cast<std::int64_t>(limit));
       text.Append(Say({" байт", " bytes"}));
       break;
   }
   text.Append(" (");
   AppendWhere(text, stream, at);
-  return text.Append(")");
+  text.Append(")");
+  return text;
 }
 
 [[noreturn]] void RefuseLocated(InStream& stream, const Wanted& wanted, Found found,

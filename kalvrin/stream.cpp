@@ -13,7 +13,8 @@ namespace {
 // limit leaves.
 [[gnu::noinline]] TString MissingFile(const TString& name) {
   TString text = Say({" Отсутствует файл ", " Missing file "});
-  return text += name;
+  text += name;
+  return text;
 }
 
 [[gnu::noinline]] TString Unopenable(const InStream& stream) {
@@ -21,19 +22,22 @@ namespace {
   text += stream.name;
   text.Append(" (");
   text += ErrorText(stream.f.error());
-  return text.Append(")");
+  text.Append(")");
+  return text;
 }
 
 [[gnu::noinline]] TString ReadFailure(const TString& name) {
   TString text = Say({"Ошибка чтения ", "Read error "});
-  return text += name;
+  text += name;
+  return text;
 }
 
 [[gnu::noinline]] TString WithFileName(const TString& msg, const TString& name) {
   TString text = msg;
   text.Append(" (");
   text += name;
-  return text.Append(")");
+  text.Append(")");
+  return text;
 }
 
 // The role and the name are stored first, so that a missing output is reported with them. A

@@ -86,9 +86,10 @@ void SetTextForm(bool utf8, Language protocol_language) {
 
 TString ErrorText(int error) {
   const char* words = platform::ErrorWords(error, English());
-  if (words == nullptr)
-    return TString(Say({"ошибка системы ", "system error "})) += IntegerText(error);
-  return words;
+  if (words != nullptr) return words;
+  TString text = Say({"ошибка системы ", "system error "});
+  text.AppendInteger(error);
+  return text;
 }
 
 TString ShortestRealText(REAL value) {
@@ -111,7 +112,8 @@ TString FormatArgument::Text(int digits) const {
     case Kind::kUnsigned:
       if (integer_ > static_cast<std::uint64_t>(INT64_MAX)) {
         TString text = IntegerText(static_cast<std::int64_t>(integer_ / 10));
-        return text += static_cast<char>('0' + integer_ % 10);
+        text += static_cast<char>('0' + integer_ % 10);
+        return text;
       }
       return IntegerText(static_cast<std::int64_t>(integer_));
     case Kind::kCharacter: {
@@ -192,7 +194,7 @@ TString& TString::AppendBytes(std::string_view bytes) {
   return *this;
 }
 
-TString IntegerText(std::int64_t value) {
+TString& TString::AppendInteger(std::int64_t value) {
   // The magnitude in unsigned arithmetic, where that of the most negative value fits.
   std::uint64_t magnitude = static_cast<std::uint64_t>(value);
   if (value < 0) magnitude = 0 - magnitude;
@@ -202,9 +204,14 @@ TString IntegerText(std::int64_t value) {
     reversed[count++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
+  if (value < 0) *this += '-';
+  while (count > 0) *this += reversed[--count];
+  return *this;
+}
+
+TString IntegerText(std::int64_t value) {
   TString text;
-  if (value < 0) text += '-';
-  while (count > 0) text += reversed[--count];
+  text.AppendInteger(value);
   return text;
 }
 

@@ -16,7 +16,8 @@ namespace {
   TString text = Say({"Невозможно отделить вывод программы проверки от вердикта (",
                       "Cannot keep the checker's own output apart from the verdict ("});
   text += ErrorText(failure);
-  return text.Append(")");
+  text.Append(")");
+  return text;
 }
 
 // Opens the three streams in their order, ouf as `open_output` says; each is unopened until its

@@ -38,7 +38,8 @@ bool AppendToFeedback(const std::string& path, std::string_view line) {
 
 [[gnu::noinline]] TString NotAppended(const std::string& path) {
   TString text = Say({"Невозможно дописать файл ", "Cannot append to the file "});
-  return text.AppendBytes(path);
+  text.AppendBytes(path);
+  return text;
 }
 
 // The message of a run whose feedback cannot be written goes to the only place left.

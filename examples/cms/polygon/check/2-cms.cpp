@@ -962,14 +962,16 @@ class TString {
   // Text of the program's own, in UTF-8: a literal, a choice between literals
   // (`c ? "меньше" : "больше"`) or a char buffer filled at run time, up to its first NUL.
   template <std::size_t N>
-  constexpr TString(const char (&utf8)[N])  // NOLINT(google-explicit-constructor)
-      : TString(FromUtf8(std::string_view(utf8, BoundedLength(utf8, N)))) {}
+  constexpr TString(const char (&utf8)[N]) {  // NOLINT(google-explicit-constructor)
+    AppendCut(std::string_view(utf8, BoundedLength(utf8, N)));
+  }
   // The same for a pointer to NUL-terminated UTF-8. A template, so that an array keeps the
   // constructor above, which a plain pointer parameter would take from it.
   template <typename Pointer>
   requires std::same_as<Pointer, const char*> || std::same_as<Pointer, char*>
-  constexpr TString(const Pointer& utf8)  // NOLINT(google-explicit-constructor)
-      : TString(FromUtf8(utf8)) {}
+  constexpr TString(const Pointer& utf8) {  // NOLINT(google-explicit-constructor)
+    AppendCut(utf8);
+  }
 
   // UTF-8 text made at run time, such as a std::string, stored as it is.
   static constexpr TString FromUtf8(std::string_view utf8) {
@@ -1002,9 +1004,16 @@ class TString {
     return *this;
   }
   TString& AppendBytes(std::string_view bytes);
+  // Appends the decimal text of `value`, as IntegerText writes it.
+  TString& AppendInteger(std::int64_t value);
   friend constexpr TString operator+(TString a, const TString& b) { return a += b; }
   friend constexpr bool operator==(const TString& a, const TString& b) {
     return a.view() == b.view();
+  }
+  // A literal compared in place, with no copy made of it: `word == "YES"`.
+  template <std::size_t N>
+  friend constexpr bool operator==(const TString& a, const char (&utf8)[N]) {
+    return a.view() == std::string_view(utf8, BoundedLength(utf8, N));
   }
 
  private:
@@ -4494,7 +4503,8 @@ namespace {
   TString text = Say({"Невозможно отделить вывод программы проверки от вердикта (",
                       "Cannot keep the checker's own output apart from the verdict ("});
   text += ErrorText(failure);
-  return text.Append(")");
+  text.Append(")");
+  return text;
 }
 
 // Opens the three streams in their order, ouf as `open_output` says; each is unopened until its
@@ -4677,13 +4687,13 @@ void AppendRange(TString& text, const Wanted& wanted) {
   if (wanted.range == Wanted::Range::kNone) return;
   text.Append(Say({" от ", " from "}));
   if (wanted.range == Wanted::Range::kIntegers) {
-    text += IntegerText(wanted.low);
+    text.AppendInteger(wanted.low);
   } else {
     text += ShortestRealText(*wanted.real_low);
   }
   text.Append(Say({" до ", " to "}));
   if (wanted.range == Wanted::Range::kIntegers) {
-    text += IntegerText(wanted.high);
+    text.AppendInteger(wanted.high);
   } else {
     text += ShortestRealText(*wanted.real_high);
   }
@@ -4703,9 +4713,8 @@ void AppendWhere(TString& text, const InStream& stream, SequentialFile::Location
       text.Append(Say({"вывод", "output"}));
       break;
   }
-  text.Append(Say({", строка ", ", line "})) += IntegerText(static_cast<std::int64_t>(at.line));
-  text.Append(Say({", столбец ", ", column "})) +=
-      IntegerText(static_cast<std::int64_t>(at.column));
+  text.Append(Say({", строка ", ", line "})).AppendInteger(static_cast<std::int64_t>(at.line));
+  text.Append(Say({", столбец ", ", column "})).AppendInteger(static_cast<std::int64_t>(at.column));
 }
 
 enum class Found : std::uint8_t { kToken, kEnd, kTooLong };
@@ -4727,14 +4736,15 @@ enum class Found : std::uint8_t { kToken, kEnd, kTooLong };
       text.Append(Say({", найден конец файла", ", found the end of the file"}));
       break;
     case Found::kTooLong:
-      text.Append(Say({", найдено слово длиннее ", ", found a word longer than "})) +=
-          IntegerText(static_cast<std::int64_t>(limit));
+      text.Append(Say({", найдено слово длиннее ", ", found a word longer than "}))
+          .AppendInteger(static_cast<std::int64_t>(limit));
       text.Append(Say({" байт", " bytes"}));
       break;
   }
   text.Append(" (");
   AppendWhere(text, stream, at);
-  return text.Append(")");
+  text.Append(")");
+  return text;
 }
 
 [[noreturn]] void RefuseLocated(InStream& stream, const Wanted& wanted, Found found,
@@ -5657,7 +5667,8 @@ namespace {
 // limit leaves.
 [[gnu::noinline]] TString MissingFile(const TString& name) {
   TString text = Say({" Отсутствует файл ", " Missing file "});
-  return text += name;
+  text += name;
+  return text;
 }
 
 [[gnu::noinline]] TString Unopenable(const InStream& stream) {
@@ -5665,19 +5676,22 @@ namespace {
   text += stream.name;
   text.Append(" (");
   text += ErrorText(stream.f.error());
-  return text.Append(")");
+  text.Append(")");
+  return text;
 }
 
 [[gnu::noinline]] TString ReadFailure(const TString& name) {
   TString text = Say({"Ошибка чтения ", "Read error "});
-  return text += name;
+  text += name;
+  return text;
 }
 
 [[gnu::noinline]] TString WithFileName(const TString& msg, const TString& name) {
   TString text = msg;
   text.Append(" (");
   text += name;
-  return text.Append(")");
+  text.Append(")");
+  return text;
 }
 
 // The role and the name are stored first, so that a missing output is reported with them. A
@@ -5841,9 +5855,10 @@ void SetTextForm(bool utf8, Language protocol_language) {
 
 TString ErrorText(int error) {
   const char* words = platform::ErrorWords(error, English());
-  if (words == nullptr)
-    return TString(Say({"ошибка системы ", "system error "})) += IntegerText(error);
-  return words;
+  if (words != nullptr) return words;
+  TString text = Say({"ошибка системы ", "system error "});
+  text.AppendInteger(error);
+  return text;
 }
 
 TString ShortestRealText(REAL value) {
@@ -5866,7 +5881,8 @@ TString FormatArgument::Text(int digits) const {
     case Kind::kUnsigned:
       if (integer_ > static_cast<std::uint64_t>(INT64_MAX)) {
         TString text = IntegerText(static_cast<std::int64_t>(integer_ / 10));
-        return text += static_cast<char>('0' + integer_ % 10);
+        text += static_cast<char>('0' + integer_ % 10);
+        return text;
       }
       return IntegerText(static_cast<std::int64_t>(integer_));
     case Kind::kCharacter: {
@@ -5947,7 +5963,7 @@ TString& TString::AppendBytes(std::string_view bytes) {
   return *this;
 }
 
-TString IntegerText(std::int64_t value) {
+TString& TString::AppendInteger(std::int64_t value) {
   // The magnitude in unsigned arithmetic, where that of the most negative value fits.
   std::uint64_t magnitude = static_cast<std::uint64_t>(value);
   if (value < 0) magnitude = 0 - magnitude;
@@ -5957,9 +5973,14 @@ TString IntegerText(std::int64_t value) {
     reversed[count++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
+  if (value < 0) *this += '-';
+  while (count > 0) *this += reversed[--count];
+  return *this;
+}
+
+TString IntegerText(std::int64_t value) {
   TString text;
-  if (value < 0) text += '-';
-  while (count > 0) text += reversed[--count];
+  text.AppendInteger(value);
   return text;
 }
 
