@@ -17,32 +17,28 @@
 
 #include "kalvrin/kalvrin.h"
 
-// The library's globals, which its start-up would otherwise provide.
-InStream inf, ouf, ans;
-TString ResultName;
-
 namespace {
 
-std::vector<TString> Tokens(const char* path) {
+std::vector<std::string> Tokens(const char* path) {
   std::ifstream in(path, std::ios::binary);
   const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::vector<TString> tokens;
+  std::vector<std::string> tokens;
   std::size_t i = 0;
   while (true) {
     i = data.find_first_not_of(" \t\r\n", i);
     if (i == std::string::npos) break;
     const std::size_t end = std::min(data.find_first_of(" \t\r\n", i), data.size());
-    tokens.push_back(TString::FromBytes(std::string_view(data).substr(i, end - i)));
+    tokens.push_back(data.substr(i, end - i));
     i = end;
   }
   return tokens;
 }
 
 template <typename Convert>
-double NanosecondsPerToken(const std::vector<TString>& tokens, Convert convert,
+double NanosecondsPerToken(const std::vector<std::string>& tokens, Convert convert,
                            std::uint64_t& mix) {
   const auto start = std::chrono::steady_clock::now();
-  for (const TString& token : tokens) mix ^= convert(token);
+  for (const std::string& token : tokens) mix ^= convert(token);
   const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
   return elapsed.count() / static_cast<double>(tokens.size());
 }
@@ -56,14 +52,14 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
-  const std::vector<TString> tokens = Tokens(argv[1]);
+  const std::vector<std::string> tokens = Tokens(argv[1]);
   const int rounds = std::atoi(argv[2]);
   std::uint64_t mix = 0;
   std::vector<double> ours, theirs;
   for (int round = 0; round < rounds; ++round) {
     ours.push_back(NanosecondsPerToken(
         tokens,
-        [](const TString& token) {
+        [](const std::string& token) {
           REAL value;
           std::int16_t code;
           ParseReal(token, value, code);
@@ -72,7 +68,7 @@ int main(int argc, char** argv) {
         mix));
     theirs.push_back(NanosecondsPerToken(
         tokens,
-        [](const TString& token) {
+        [](const std::string& token) {
           char text[TString::kMaxLength + 1];
           std::memcpy(text, token.data(), token.size());
           text[token.size()] = '\0';

@@ -23,46 +23,61 @@ enum TResult : std::uint8_t { _OK = 0, _PC = 1, _WA = 2, _PE = 3, _Fail = 4, _Di
 
 enum TMode : std::uint8_t { _Input = 0, _Output = 1, _Answer = 2 };
 
-// A counted string of at most 255 code-page-866 bytes. Every join is cut to its first 255
-// bytes, so no message, name or token can ever grow beyond that.
+namespace kalvrin {
+
+// The languages of the library's own texts. A checker is built with one of them; kDefault leaves
+// the choice to the protocol: English for the judging systems that contests mostly run in
+// English (icpc, cms, dmoj), Russian for the native protocol and ejudge.
+enum class Language : std::uint8_t { kDefault, kEnglish, kRussian };
+// The language the checker was built with: kalvrin_add_checker's LANGUAGE, or for a build by the
+// compiler alone the define KALVRIN_LANGUAGE_ENGLISH or KALVRIN_LANGUAGE_RUSSIAN.
+extern const Language kBuiltLanguage;
+
+}  // namespace kalvrin
+
+// Text: a counted string of at most kCapacity bytes of UTF-8, the library's one kind of text.
+// A join is cut where it would pass kCapacity, never inside a character. Literals and other
+// text of the program's own are stored as they are written, whatever their characters; bytes
+// from a file (a token, a line, a file's name) become text by FromBytes, as the protocol reads
+// its files. The native protocol reports in code page 866: there a character that the code page
+// lacks shows as "?", and a comment is cut to its first 255 characters.
 class TString {
  public:
+  // The longest token, line and native comment, in bytes of the files and characters of the
+  // native report.
   static constexpr std::size_t kMaxLength = 255;
+  // Room for a token of kMaxLength bytes however it is quoted, and for 255 characters of any
+  // script.
+  static constexpr std::size_t kCapacity = 1024;
 
   constexpr TString() = default;
 
-  // Text of the program's own, in UTF-8, stored in code page 866: a literal, a choice between
-  // literals (`c ? "меньше" : "больше"`) or a char buffer filled at run time, up to its first
-  // NUL. Where the text is a constant, the conversion is made at compile time and a character
-  // that code page 866 lacks is a compile-time error; in text known only at run time such a
-  // character, or a malformed sequence, becomes "?".
+  // Text of the program's own, in UTF-8: a literal, a choice between literals
+  // (`c ? "меньше" : "больше"`) or a char buffer filled at run time, up to its first NUL.
   template <std::size_t N>
-  constexpr TString(const char (&utf8)[N])  // NOLINT(google-explicit-constructor)
-      : TString(FromUtf8(std::string_view(utf8, BoundedLength(utf8, N)))) {}
+  constexpr TString(const char (&utf8)[N]) {  // NOLINT(google-explicit-constructor)
+    AppendCut(std::string_view(utf8, BoundedLength(utf8, N)));
+  }
   // The same for a pointer to NUL-terminated UTF-8. A template, so that an array keeps the
   // constructor above, which a plain pointer parameter would take from it.
   template <typename Pointer>
   requires std::same_as<Pointer, const char*> || std::same_as<Pointer, char*>
-  constexpr TString(const Pointer& utf8)  // NOLINT(google-explicit-constructor)
-      : TString(FromUtf8(utf8)) {}
+  constexpr TString(const Pointer& utf8) {  // NOLINT(google-explicit-constructor)
+    AppendCut(utf8);
+  }
 
-  // UTF-8 text made at run time, such as a std::string, converted as above.
+  // UTF-8 text made at run time, such as a std::string, stored as it is.
   static constexpr TString FromUtf8(std::string_view utf8) {
     TString s;
-    for (std::size_t i = 0; i < utf8.size() && s.size() < kMaxLength;) {
-      const int byte = kalvrin::cp866::Encode(DecodeUtf8(utf8, i));
-      if (byte < 0 && std::is_constant_evaluated()) throw "character outside code page 866";
-      s += byte < 0 ? '?' : static_cast<char>(byte);
-    }
+    s.AppendCut(utf8);
     return s;
   }
 
-  // Bytes from outside (a file name, a file's characters), taken as code page 866 unchanged.
-  static constexpr TString FromBytes(std::string_view bytes) {
-    TString s;
-    for (char c : bytes) s += c;
-    return s;
-  }
+  // Bytes from a file, as text: in the native protocol code page 866, each byte the character
+  // it shows; in the others UTF-8, where every byte that is not part of a character, and every
+  // control character, shows as a visible escape \xNN. So a contestant's bytes never reach a
+  // judge raw.
+  static TString FromBytes(std::string_view bytes);
 
   constexpr std::size_t size() const { return length_; }
   constexpr bool empty() const { return length_ == 0; }
@@ -71,47 +86,48 @@ class TString {
   constexpr char operator[](std::size_t i) const { return bytes_[i]; }
 
   constexpr TString& operator+=(char c) {
-    if (length_ < kMaxLength) bytes_[length_++] = c;
+    if (length_ < kCapacity) bytes_[length_++] = c;
     return *this;
   }
-  constexpr TString& operator+=(const TString& s) {
-    for (char c : s.view()) *this += c;
+  constexpr TString& operator+=(const TString& s) { return Append(s.view()); }
+  // Appends UTF-8 text, or bytes from a file as FromBytes makes them text, with no copy between:
+  // a report may run on the little stack that a limit leaves.
+  constexpr TString& Append(std::string_view utf8) {
+    AppendCut(utf8);
     return *this;
   }
+  TString& AppendBytes(std::string_view bytes);
+  // Appends the decimal text of `value`, as IntegerText writes it.
+  TString& AppendInteger(std::int64_t value);
   friend constexpr TString operator+(TString a, const TString& b) { return a += b; }
   friend constexpr bool operator==(const TString& a, const TString& b) {
     return a.view() == b.view();
   }
+  // A literal compared in place, with no copy made of it: `word == "YES"`.
+  template <std::size_t N>
+  friend constexpr bool operator==(const TString& a, const char (&utf8)[N]) {
+    return a.view() == std::string_view(utf8, BoundedLength(utf8, N));
+  }
 
  private:
-  static constexpr char32_t kMalformed = 0xFFFFFFFF;  // no character of any code page
-
   static constexpr std::size_t BoundedLength(const char* s, std::size_t capacity) {
     std::size_t n = 0;
     while (n < capacity && s[n] != '\0') ++n;
     return n;
   }
 
-  // The character that starts at `i`, which is moved past it. A malformed sequence (a stray
-  // continuation byte, a cut or overlong sequence, a surrogate, a value beyond U+10FFFF) gives
-  // kMalformed and is passed over as far as it looked well-formed.
-  static constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(s[i++]);
-    if (lead < 0x80) return lead;
-    const int extra = lead < 0xC0 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : -1;
-    if (extra < 0) return kMalformed;
-    char32_t c = lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k, ++i) {
-      if (i == s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return kMalformed;
-      c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+  // Appends `utf8`, cut where it would pass kCapacity: before the character that would not fit.
+  constexpr void AppendCut(std::string_view utf8) {
+    std::size_t take = utf8.size();
+    if (take > kCapacity - length_) {
+      take = kCapacity - length_;
+      while (take > 0 && (static_cast<unsigned char>(utf8[take]) & 0xC0) == 0x80) --take;
     }
-    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return kMalformed;
-    return c;
+    for (std::size_t i = 0; i < take; ++i) bytes_[length_++] = utf8[i];
   }
 
-  std::uint8_t length_ = 0;
-  std::array<char, kMaxLength> bytes_{};
+  std::uint16_t length_ = 0;
+  std::array<char, kCapacity> bytes_{};
 };
 
 // A set of 8-bit characters.
@@ -224,6 +240,22 @@ class SequentialFile {
     return TakeRunAcrossLoads(start, ends, limit);
   }
 
+  // Where a byte of the data lies: its line and its column, both counted from 1, the column in
+  // bytes. Lines end at line feeds.
+  struct Location {
+    std::uint64_t line;
+    std::uint64_t column;
+  };
+  // The byte at `byte`, which a view from TakeRun holds and which is still in the buffer.
+  Location LocationOf(const char* byte) const {
+    return LocationOfIndex(
+        static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(byte) - buffer_));
+  }
+  // The next byte to take, or the end of the data.
+  Location LocationOfNext() const { return LocationOfIndex(next_); }
+  // The byte taken last.
+  Location LocationOfLast() const { return LocationOfIndex(next_ - 1); }
+
  private:
   // The buffer's data begin here. The bytes before are room for the start of a run that goes on
   // into the next load, which is moved in front of it so that the run stays in one piece.
@@ -232,6 +264,12 @@ class SequentialFile {
   static constexpr std::size_t kSlack = 8;
 
   State Attach(int descriptor, State not_a_file);
+  // Counts the lines of the bytes before `keep` that leave the buffer with the next load, for
+  // the locations: once for each load, so that the readers pay nothing for them byte by byte.
+  void Advance(std::size_t keep);
+  bool LoadMore();
+  [[gnu::cold]] Location LocationOfIndex(std::size_t index) const;
+  [[gnu::cold]] Location LocationOfOffset(std::uint64_t offset) const;
   // One read of at most `size` bytes into the buffer, going on after interruptions and waiting
   // for data that have not come yet; what read() returned.
   std::ptrdiff_t Load(std::size_t size);
@@ -291,6 +329,16 @@ class SequentialFile {
   // program's file.
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
+  // The locations. The byte at kLoad lies at the offset `base_` of the data. A regular file is
+  // read again from its start when a location is asked for, so that its reading pays nothing;
+  // of any other (a pipe, a terminal) each load counts its lines as it leaves the buffer: the
+  // bytes before `counted_` hold `lines_` line feeds, and the line that goes on at `counted_`
+  // begins at the offset `line_start_`.
+  bool count_lines_ = false;
+  std::size_t counted_ = 0;
+  std::uint64_t lines_ = 0;
+  std::uint64_t line_start_ = 0;
+  std::uint64_t base_ = 0;
   unsigned char buffer_[kLoad + kBufferSize + kSlack] = {};
 };
 
@@ -335,6 +383,11 @@ class InStream {
   std::int16_t ReadInteger();
   std::int32_t ReadLongint();
   REAL ReadReal();
+  // The same, for a value that a refusal calls `name` outside the native protocol:
+  // `k: expected an integer from 1 to 6, found "0" (output, line 2, column 3)`.
+  std::int16_t ReadInteger(const char* name);
+  std::int32_t ReadLongint(const char* name);
+  REAL ReadReal(const char* name);
 
   [[noreturn]] void QUIT(TResult res, const TString& msg);
 
@@ -346,17 +399,19 @@ class InStream {
   TString ReadRestOfLine();
   // The current character, whatever it is, blanks included.
   char ReadCharacter();
+  // The readers below take the name of the value they read for their refusals, as above.
   // A token in the syntax of ReadLongint (decimal, or "$" hexadecimal), 64 bits wide.
-  std::int64_t ReadInt64();
+  std::int64_t ReadInt64(const char* name = nullptr);
   // A token that is a decimal integer of 64 bits: an optional sign and digits, never "$".
-  std::int64_t ReadDecimal();
+  std::int64_t ReadDecimal(const char* name = nullptr);
   // The same, which must lie within low..high.
-  std::int64_t ReadDecimal(std::int64_t low, std::int64_t high);
+  std::int64_t ReadDecimal(std::int64_t low, std::int64_t high, const char* name = nullptr);
   // A REAL as ReadReal reads it, which must lie within low..high.
-  REAL ReadReal(REAL low, REAL high);
+  REAL ReadReal(REAL low, REAL high, const char* name = nullptr);
   // A token as ReadWord(Blanks, Blanks) reads it, of at most `max_length` bytes: a longer one is
   // refused as soon as its byte max_length + 1 is current, so memory stays within the limit.
-  std::string ReadLongWord(std::size_t max_length);
+  // Its bytes are given as the file holds them.
+  std::string ReadLongWord(std::size_t max_length, const char* name = nullptr);
 
  private:
   // Only an input or an answer can be missing: a missing output ends the run at once.
@@ -373,7 +428,7 @@ extern InStream inf, ouf, ans;
 extern TString ResultName;
 
 // Reports the verdict and ends the run; it never returns.
-[[noreturn]] void QUIT(TResult res, TString msg);
+[[noreturn]] void QUIT(TResult res, const TString& msg);
 // The same for a comment written as a literal, or in a char buffer, in UTF-8. The comment is
 // converted here rather than where it is written, so that a checker's many literal comments
 // take no room of its own frame: a report may have only the little stack that a limit leaves.
@@ -387,21 +442,77 @@ template <std::size_t N>
 // blanks follow the last token read), nothing is a wrong answer, and a part goes to the judging
 // system on its own channel for scores (partly correct where it has none). A fraction that is
 // negative, above 1 or not finite fails the checker. Never returns.
-[[noreturn]] void QuitScore(REAL fraction, TString msg);
+[[noreturn]] void QuitScore(REAL fraction, const TString& msg);
 template <std::size_t N>
 [[noreturn, gnu::noinline]] void QuitScore(REAL fraction, const char (&utf8)[N]) {
   QuitScore(fraction, TString(utf8));
 }
 
-// Number syntax. `code` is 0 when the whole text is accepted; otherwise it is the position,
-// counted from 1, where the scan stopped, and the value is 0.
-void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code);
-void ParseReal(const TString& text, REAL& value, std::int16_t& code);
+// The text for the team, beside the message for the judges, in the protocols whose judging
+// system shows one (icpc: teammessage.txt); the others have no such place and leave it out.
+// The last text given is the one reported.
+void TeamMessage(const TString& text);
+
+namespace kalvrin {
+
+// One value of a message made by Format.
+class FormatArgument {
+ public:
+  template <typename Integer>
+  requires std::integral<Integer> &&(!std::same_as<Integer, bool>)&&(!std::same_as<Integer, char>)
+      FormatArgument(Integer value)  // NOLINT(google-explicit-constructor)
+      : kind_(std::is_signed_v<Integer> ? Kind::kSigned : Kind::kUnsigned),
+        integer_(static_cast<std::uint64_t>(value)) {}
+  FormatArgument(char c) : kind_(Kind::kCharacter), integer_(static_cast<unsigned char>(c)) {}
+  FormatArgument(bool b) : kind_(Kind::kBoolean), integer_(b) {}
+  FormatArgument(const REAL& value) : kind_(Kind::kReal), real_(&value) {}      // NOLINT
+  FormatArgument(const TString& text) : kind_(Kind::kText), text_(&text) {}     // NOLINT
+  FormatArgument(std::string_view utf8) : kind_(Kind::kUtf8), utf8_(utf8) {}    // NOLINT
+  FormatArgument(const char* utf8) : kind_(Kind::kUtf8), utf8_(utf8) {}         // NOLINT
+  FormatArgument(const std::string& utf8) : kind_(Kind::kUtf8), utf8_(utf8) {}  // NOLINT
+
+  // The value as text; `digits` digits after the point for a REAL, or none given (-1): the
+  // shortest text that reads back as the value.
+  TString Text(int digits) const;
+
+ private:
+  enum class Kind : std::uint8_t { kSigned, kUnsigned, kCharacter, kBoolean, kReal, kText, kUtf8 };
+  Kind kind_;
+  std::uint64_t integer_ = 0;
+  const REAL* real_ = nullptr;
+  const TString* text_ = nullptr;
+  std::string_view utf8_;
+};
+
+TString FormatList(std::string_view pattern, const FormatArgument* arguments, std::size_t count);
+
+}  // namespace kalvrin
+
+// A message made of text and values in one call: each "{}" of `pattern` is the next value, "{:.N}"
+// a REAL with N digits after the point, and "{{" and "}}" stand for the braces. A value is an
+// integer, a REAL (by default the shortest text that reads back as it), a TString, a token, or
+// UTF-8 text. A placeholder without a value stays as it is; a value without one is left out.
+// Format("expected {}, found {:.3}", n, x)
+template <typename... Values>
+TString Format(std::string_view pattern, const Values&... values) {
+  if constexpr (sizeof...(Values) == 0) {
+    return kalvrin::FormatList(pattern, nullptr, 0);
+  } else {
+    const kalvrin::FormatArgument arguments[] = {kalvrin::FormatArgument(values)...};
+    return kalvrin::FormatList(pattern, arguments, sizeof...(Values));
+  }
+}
+
+// Number syntax, over a token's bytes (a TString's view(), a std::string, a literal). `code` is 0
+// when the whole text is accepted; otherwise it is the position, counted from 1, where the scan
+// stopped, and the value is 0.
+void ParseLongint(std::string_view text, std::int32_t& value, std::int16_t& code);
+void ParseReal(std::string_view text, REAL& value, std::int16_t& code);
 // The syntax of ParseLongint over 64 bits: "$" with at most 16 significant digits. These two
 // give `code` as a plain int.
-void ParseInt64(const TString& text, std::int64_t& value, int& code);
+void ParseInt64(std::string_view text, std::int64_t& value, int& code);
 // An optional sign and decimal digits, over 64 bits.
-void ParseDecimal(const TString& text, std::int64_t& value, int& code);
+void ParseDecimal(std::string_view text, std::int64_t& value, int& code);
 
 // The decimal text of `value`, for comments: a minus sign when it is negative, no plus sign.
 TString IntegerText(std::int64_t value);

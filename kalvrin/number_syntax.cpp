@@ -191,22 +191,22 @@ void ParseReal(std::string_view text, REAL& value, std::int16_t& code) {
 
 }  // namespace kalvrin
 
-void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code) {
-  kalvrin::ParseLongint(text.view(), value, code);
+void ParseLongint(std::string_view text, std::int32_t& value, std::int16_t& code) {
+  kalvrin::ParseLongint(text, value, code);
 }
 
-void ParseReal(const TString& text, REAL& value, std::int16_t& code) {
-  kalvrin::ParseReal(text.view(), value, code);
+void ParseReal(std::string_view text, REAL& value, std::int16_t& code) {
+  kalvrin::ParseReal(text, value, code);
 }
 
-void ParseInt64(const TString& text, std::int64_t& value, int& code) {
+void ParseInt64(std::string_view text, std::int64_t& value, int& code) {
   std::int16_t position;
-  kalvrin::ParseInt64(text.view(), value, position);
+  kalvrin::ParseInt64(text, value, position);
   code = position;
 }
 
-void ParseDecimal(const TString& text, std::int64_t& value, int& code) {
+void ParseDecimal(std::string_view text, std::int64_t& value, int& code) {
   std::int16_t position;
-  kalvrin::ParseDecimal(text.view(), value, position);
+  kalvrin::ParseDecimal(text, value, position);
   code = position;
 }

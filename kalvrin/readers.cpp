@@ -8,112 +8,241 @@
 
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/number_syntax.h"
+#include "kalvrin/text.h"
 
+namespace kalvrin::readers {
 namespace {
 
-using kalvrin::readers::kTooLong;
-using kalvrin::readers::kUnexpectedEnd;
+// Each reader's value: in the native report's refusal " Вместо "T" ожидалось ..." (Instead of
+// "T" expected ...), and in the others' "expected ..., found "T"".
+constexpr Phrase kNativeLongint = {"дл. целое", "a long integer"};
+constexpr Phrase kNativeReal = {"вещественное", "a real number"};
+constexpr Phrase kNativeInt64 = {"64-битное целое", "a 64-bit integer"};
+constexpr Phrase kNativeDecimal = {"десятичное целое", "a decimal integer"};
+constexpr Phrase kNativeInteger = {"целое", "an integer"};
+constexpr Phrase kAWord = {"слово", "a word"};
+constexpr Phrase kALongint = {"32-битное целое", "a 32-bit integer"};
+constexpr Phrase kAnInteger = {"целое", "an integer"};
+constexpr Phrase kARealNumber = {"вещественное число", "a real number"};
+constexpr Phrase kALine = {"строка", "a line"};
+constexpr Phrase kACharacter = {"символ", "a character"};
 
-constexpr TString kExpectedLongint = "дл. целое";
-constexpr TString kExpectedReal = "вещественное";
-constexpr TString kExpectedDecimal = "десятичное целое";
+constexpr Phrase kTooBigForInteger = {" Слишком большое число (ожидалось целое)",
+                                      " Too large a number (an integer expected)"};
+
+// Appends " от 1 до 6" (from 1 to 6) where the reader has a range.
+void AppendRange(TString& text, const Wanted& wanted) {
+  if (wanted.range == Wanted::Range::kNone) return;
+  text.Append(Say({" от ", " from "}));
+  if (wanted.range == Wanted::Range::kIntegers) {
+    text.AppendInteger(wanted.low);
+  } else {
+    text += ShortestRealText(*wanted.real_low);
+  }
+  text.Append(Say({" до ", " to "}));
+  if (wanted.range == Wanted::Range::kIntegers) {
+    text.AppendInteger(wanted.high);
+  } else {
+    text += ShortestRealText(*wanted.real_high);
+  }
+}
+
+// Where the stream is, as a refusal ends: the stream, with the file's name for the input and the
+// answer, the line and the column.
+void AppendWhere(TString& text, const InStream& stream, SequentialFile::Location at) {
+  switch (stream.mode) {
+    case _Input:
+      text.Append(Say({"входной файл ", "input file "})) += stream.name;
+      break;
+    case _Answer:
+      text.Append(Say({"файл ответа ", "answer file "})) += stream.name;
+      break;
+    default:
+      text.Append(Say({"вывод", "output"}));
+      break;
+  }
+  text.Append(Say({", строка ", ", line "})).AppendInteger(static_cast<std::int64_t>(at.line));
+  text.Append(Say({", столбец ", ", column "})).AppendInteger(static_cast<std::int64_t>(at.column));
+}
+
+enum class Found : std::uint8_t { kToken, kEnd, kTooLong };
+
+// "k: expected an integer from 1 to 6, found "0" (output, line 2, column 3)": the reason first,
+// so that a judge that shows only the start of a message shows it.
+[[gnu::noinline]] TString Located(const InStream& stream, const Wanted& wanted, Found found,
+                                  std::string_view token, SequentialFile::Location at,
+                                  std::size_t limit) {
+  TString text;
+  if (wanted.name != nullptr) text.Append(wanted.name).Append(": ");
+  text.Append(Say({"ожидалось ", "expected "})).Append(Say(*wanted.what));
+  AppendRange(text, wanted);
+  switch (found) {
+    case Found::kToken:
+      text.Append(Say({", найдено \"", ", found \""})).AppendBytes(token).Append("\"");
+      break;
+    case Found::kEnd:
+      text.Append(Say({", найден конец файла", ", found the end of the file"}));
+      break;
+    case Found::kTooLong:
+      text.Append(Say({", найдено слово длиннее ", ", found a word longer than "}))
+          .AppendInteger(static_cast<std::int64_t>(limit));
+      text.Append(Say({" байт", " bytes"}));
+      break;
+  }
+  text.Append(" (");
+  AppendWhere(text, stream, at);
+  text.Append(")");
+  return text;
+}
+
+[[noreturn]] void RefuseLocated(InStream& stream, const Wanted& wanted, Found found,
+                                std::string_view token, SequentialFile::Location at,
+                                std::size_t limit = TString::kMaxLength) {
+  // The stream's own QUIT would add the file's name, which the location already holds.
+  ::QUIT(stream.mode == _Output ? _PE : _Fail, Located(stream, wanted, found, token, at, limit));
+}
+
+// The native report's refusal: the token quoted, then what was expected. Joined in a function
+// of its own, so that the pieces are off the stack before the report runs.
+[[gnu::noinline]] TString NativeRefusal(std::string_view token, const Phrase& expected,
+                                        const Wanted* range = nullptr) {
+  TString text;
+  text.Append(Say({" Вместо \"", " Instead of \""})).AppendBytes(token);
+  text.Append(Say({"\" ожидалось ", "\" expected "})).Append(Say(expected));
+  if (range != nullptr) AppendRange(text, *range);
+  return text;
+}
 
 // The token of ReadWord(before, after) where it lies in the file's buffer: a token that is read
 // well is never copied. The view lasts until the stream reads again. Always inline, so that the
-// scans are compiled for the blanks, which every reader passes.
+// scans are compiled for the blanks, which every reader passes; `want` says what the reader
+// wanted only when the token is refused.
+template <typename Want>
 [[gnu::always_inline]] inline std::string_view TakeWord(InStream& stream, const CharSet& before,
-                                                        const CharSet& after) {
+                                                        const CharSet& after, const Want& want) {
   // A missing input or answer holds no token, like any exhausted stream.
-  if (stream.cur == EofChar) stream.QUIT(_PE, kUnexpectedEnd);
+  if (stream.cur == EofChar) RefuseEnd(stream, want());
   stream.skip(before);
-  if (stream.cur == EofChar) stream.QUIT(_PE, kUnexpectedEnd);
+  if (stream.cur == EofChar) RefuseEnd(stream, want());
   if (after.contains(stream.cur)) return {};  // only where the two sets differ
   const std::string_view token = stream.f.TakeRun(after, TString::kMaxLength + 1);
-  if (token.size() > TString::kMaxLength) stream.QUIT(_PE, kTooLong);
+  if (token.size() > TString::kMaxLength) RefuseTooLong(stream, want(), token);
   stream.NextChar();
   return token;
 }
 
-std::string_view TakeToken(InStream& stream) {
-  return TakeWord(stream, Blanks, Blanks);
+template <typename Want>
+[[gnu::always_inline]] inline std::string_view TakeToken(InStream& stream, const Want& want) {
+  return TakeWord(stream, Blanks, Blanks, want);
 }
 
-// The refusal of a token that is not what the reader expects, in the form that every reader
-// uses: the token quoted, then what was expected. Joined in a function of its own, so that the
-// pieces are off the stack before the report runs.
-[[gnu::noinline]] TString Refusal(std::string_view token, const TString& expected) {
-  return " Вместо \"" + TString::FromBytes(token) + "\" ожидалось " + expected;
-}
-
-[[noreturn]] void RefuseToken(InStream& stream, std::string_view token, const TString& expected) {
-  stream.QUIT(_PE, Refusal(token, expected));
-}
-
-std::int64_t DecimalOf(InStream& stream, std::string_view token) {
+std::int64_t DecimalOf(InStream& stream, std::string_view token, const Wanted& wanted) {
   std::int64_t value;
   std::int16_t code;
-  kalvrin::ParseDecimal(token, value, code);
-  if (code != 0) RefuseToken(stream, token, kExpectedDecimal);
+  ParseDecimal(token, value, code);
+  if (code != 0) RefuseToken(stream, wanted, token);
   return value;
 }
 
-REAL RealOf(InStream& stream, std::string_view token) {
+REAL RealOf(InStream& stream, std::string_view token, const Wanted& wanted) {
   REAL value;
   std::int16_t code;
-  kalvrin::ParseReal(token, value, code);
-  if (code != 0) RefuseToken(stream, token, kExpectedReal);
+  ParseReal(token, value, code);
+  if (code != 0) RefuseToken(stream, wanted, token);
   return value;
-}
-
-TString RangeText(std::int64_t low, std::int64_t high) {
-  return "от " + IntegerText(low) + " до " + IntegerText(high);
-}
-
-// The shortest text with digits after the point that reads back as `value` itself, so that a
-// range's end is shown as the caller wrote it: 0.5, 1000, 0.00001. A value whose text does not fit
-// 255 bytes is shown cut.
-TString ShortestRealText(REAL value) {
-  for (std::uint32_t digits = 0;; ++digits) {
-    const TString text = RealText(value, digits);
-    REAL read;
-    std::int16_t code;
-    ParseReal(text, read, code);
-    const bool same = code == 0 && read.negative() == value.negative() &&
-                      read.biased_exponent() == value.biased_exponent() &&
-                      read.significand() == value.significand();
-    if (same || text.size() == TString::kMaxLength) return text;
-  }
-}
-
-TString RangeText(REAL low, REAL high) {
-  return "от " + ShortestRealText(low) + " до " + ShortestRealText(high);
 }
 
 }  // namespace
 
+void RefuseEnd(InStream& stream, const Wanted& wanted) {
+  if (!text_form.utf8) stream.QUIT(_PE, Say(kUnexpectedEnd));
+  RefuseLocated(stream, wanted, Found::kEnd, {}, stream.f.LocationOfNext());
+}
+
+void RefuseTooLong(InStream& stream, const Wanted& wanted, std::string_view token) {
+  if (!text_form.utf8) stream.QUIT(_PE, Say(kTooLong));
+  RefuseLocated(stream, wanted, Found::kTooLong, {}, stream.f.LocationOf(token.data()));
+}
+
+void RefuseToken(InStream& stream, const Wanted& wanted, std::string_view token) {
+  if (!text_form.utf8) stream.QUIT(_PE, NativeRefusal(token, *wanted.native));
+  RefuseLocated(stream, wanted, Found::kToken, token, stream.f.LocationOf(token.data()));
+}
+
+void RefuseLongerThan(InStream& stream, const Wanted& wanted, std::size_t limit,
+                      const char* beyond) {
+  RefuseLocated(stream, wanted, Found::kTooLong, {}, stream.f.LocationOf(beyond), limit);
+}
+
+// A value outside the reader's range: in the native report "целое от 1 до 6" (an integer from 1
+// to 6) or "вещественное от ..." (a real number from ...).
+[[noreturn, gnu::cold]] void RefuseOutOfRange(InStream& stream, const Wanted& wanted,
+                                              std::string_view token) {
+  if (!text_form.utf8) {
+    const Phrase& kind = wanted.range == Wanted::Range::kReals ? kNativeReal : kNativeInteger;
+    stream.QUIT(_PE, NativeRefusal(token, kind, &wanted));
+  }
+  RefuseLocated(stream, wanted, Found::kToken, token, stream.f.LocationOf(token.data()));
+}
+
+}  // namespace kalvrin::readers
+
+using kalvrin::readers::Wanted;
+
 TString InStream::ReadWord(const CharSet& Before, const CharSet& After) {
-  return TString::FromBytes(TakeWord(*this, Before, After));
+  static constexpr kalvrin::Phrase kNone = {"", ""};
+  return TString::FromBytes(kalvrin::readers::TakeWord(*this, Before, After, [] {
+    return Wanted{&kNone, &kalvrin::readers::kAWord};
+  }));
 }
 
 // The reader of long lists of numbers: its token is taken inline, without a call.
 std::int32_t InStream::ReadLongint() {
-  const std::string_view token = TakeWord(*this, Blanks, Blanks);
+  return ReadLongint(nullptr);
+}
+
+std::int32_t InStream::ReadLongint(const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [name] { return Wanted{&kNativeLongint, &kALongint, name}; };
+  const std::string_view token = TakeToken(*this, want);
   std::int32_t value;
   if (kalvrin::ParseShortLongint(token, value)) return value;
   std::int16_t code;
   kalvrin::ParseLongint(token, value, code);
-  if (code != 0) RefuseToken(*this, token, kExpectedLongint);
+  if (code != 0) RefuseToken(*this, want(), token);
   return value;
 }
 
 std::int16_t InStream::ReadInteger() {
-  const std::int32_t value = ReadLongint();
-  if (value < -32768 || value > 32767) QUIT(_PE, " Слишком большое число (ожидалось целое)");
+  return ReadInteger(nullptr);
+}
+
+// The token is a long integer first, as in ReadLongint, and then one within 16 bits.
+std::int16_t InStream::ReadInteger(const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [name] {
+    return Wanted{&kNativeLongint, &kAnInteger, name, Wanted::Range::kIntegers, -32768, 32767};
+  };
+  const std::string_view token = TakeToken(*this, want);
+  std::int32_t value;
+  std::int16_t code;
+  kalvrin::ParseLongint(token, value, code);
+  if (code != 0) RefuseToken(*this, want(), token);
+  if (value < -32768 || value > 32767) {
+    if (!kalvrin::text_form.utf8) QUIT(_PE, kalvrin::Say(kTooBigForInteger));
+    RefuseToken(*this, want(), token);
+  }
   return static_cast<std::int16_t>(value);
 }
 
 REAL InStream::ReadReal() {
-  return RealOf(*this, TakeToken(*this));
+  return ReadReal(nullptr);
+}
+
+REAL InStream::ReadReal(const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [name] { return Wanted{&kNativeReal, &kARealNumber, name}; };
+  return RealOf(*this, TakeToken(*this, want), want());
 }
 
 bool InStream::OnlyBlanksLeft() {
@@ -122,56 +251,74 @@ bool InStream::OnlyBlanksLeft() {
 }
 
 TString InStream::ReadRestOfLine() {
-  if (cur == EofChar) QUIT(_PE, kUnexpectedEnd);
-  TString line;
+  using namespace kalvrin::readers;
+  static constexpr kalvrin::Phrase kNone = {"", ""};
+  const Wanted wanted{&kNone, &kALine};
+  if (cur == EofChar) RefuseEnd(*this, wanted);
+  char line[TString::kMaxLength];
   std::size_t count = 0;
-  const auto append = [&](char c) {
-    if (++count > TString::kMaxLength) QUIT(_PE, kTooLong);
-    line += c;
-  };
   while (cur != '\n' && cur != EofChar) {
     const char c = cur;
     NextChar();
     // A carriage return is known to end the line only once the character after it is seen.
     if (c == '\r' && (cur == '\n' || cur == EofChar)) break;
-    append(c);
+    if (count == TString::kMaxLength) {
+      if (!kalvrin::text_form.utf8) QUIT(_PE, kalvrin::Say(kTooLong));
+      // The character that does not fit stands just before the current one.
+      auto at = cur == EofChar ? f.LocationOfNext() : f.LocationOfLast();
+      --at.column;
+      RefuseLocated(*this, wanted, Found::kTooLong, {}, at);
+    }
+    line[count++] = c;
   }
   if (cur == '\n') NextChar();
-  return line;
+  return TString::FromBytes({line, count});
 }
 
 char InStream::ReadCharacter() {
-  if (cur == EofChar) QUIT(_PE, kUnexpectedEnd);
+  using namespace kalvrin::readers;
+  static constexpr kalvrin::Phrase kNone = {"", ""};
+  if (cur == EofChar) RefuseEnd(*this, Wanted{&kNone, &kACharacter});
   const char c = cur;
   NextChar();
   return c;
 }
 
-std::int64_t InStream::ReadInt64() {
-  const std::string_view token = TakeToken(*this);
+std::int64_t InStream::ReadInt64(const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [name] { return Wanted{&kNativeInt64, &kNativeInt64, name}; };
+  const std::string_view token = TakeToken(*this, want);
   std::int64_t value;
   std::int16_t code;
   kalvrin::ParseInt64(token, value, code);
-  if (code != 0) RefuseToken(*this, token, "64-битное целое");
+  if (code != 0) RefuseToken(*this, want(), token);
   return value;
 }
 
-std::int64_t InStream::ReadDecimal() {
-  return DecimalOf(*this, TakeToken(*this));
+std::int64_t InStream::ReadDecimal(const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [name] { return Wanted{&kNativeDecimal, &kNativeDecimal, name}; };
+  return DecimalOf(*this, TakeToken(*this, want), want());
 }
 
-std::int64_t InStream::ReadDecimal(std::int64_t low, std::int64_t high) {
-  const std::string_view token = TakeToken(*this);
-  const std::int64_t value = DecimalOf(*this, token);
-  if (value < low || value > high) RefuseToken(*this, token, "целое " + RangeText(low, high));
+std::int64_t InStream::ReadDecimal(std::int64_t low, std::int64_t high, const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [&] {
+    return Wanted{&kNativeDecimal, &kAnInteger, name, Wanted::Range::kIntegers, low, high};
+  };
+  const std::string_view token = TakeToken(*this, want);
+  const std::int64_t value = DecimalOf(*this, token, want());
+  if (value < low || value > high) RefuseOutOfRange(*this, want(), token);
   return value;
 }
 
-REAL InStream::ReadReal(REAL low, REAL high) {
-  const std::string_view token = TakeToken(*this);
-  const REAL value = RealOf(*this, token);
-  if (value < low || value > high) {
-    RefuseToken(*this, token, "вещественное " + RangeText(low, high));
-  }
+REAL InStream::ReadReal(REAL low, REAL high, const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [&] {
+    return Wanted{&kNativeReal, &kARealNumber, name, Wanted::Range::kReals, 0, 0, &low, &high};
+  };
+  const std::string_view token = TakeToken(*this, want);
+  const REAL value = RealOf(*this, token, want());
+  if (value < low || value > high) RefuseOutOfRange(*this, want(), token);
   return value;
 }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "kalvrin/kalvrin.h"
+#include "kalvrin/text.h"
 
 namespace kalvrin {
 namespace {
@@ -11,8 +12,9 @@ namespace {
 // Every exit() runs this, main() returning included; QUIT never does, since it ends the process
 // by itself.
 void EndWithoutVerdict() {
-  QUIT(_Fail,
-       "Программа проверки закончилась без QUIT: main() вернула управление или вызвала exit()");
+  QUIT(_Fail, Say({"Программа проверки закончилась без QUIT: main() вернула управление или "
+                   "вызвала exit()",
+                   "The checker ended without QUIT: main() returned or called exit()"}));
 }
 
 // The what() of the exception that is leaving main(), when it is a standard exception; nullptr
@@ -30,8 +32,9 @@ const char* UncaughtExceptionText() {
 
 // Joined in a function of its own, so that the pieces are off the stack before the report runs.
 [[gnu::noinline]] TString UncaughtException(const char* what) {
-  return "Необработанное исключение" +
-         (what == nullptr ? TString() : ": " + TString::FromUtf8(what));
+  TString text = Say({"Необработанное исключение", "Uncaught exception"});
+  if (what != nullptr) text.Append(": ").Append(what);
+  return text;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and the scans over runs of bytes. The platform opens, reads and closes the file; this file
 // decides what the bytes mean.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -72,6 +73,9 @@ SequentialFile::State SequentialFile::Attach(int descriptor, State not_a_file) {
   descriptor_ = descriptor;
   open_ = true;
   ended_ = false;
+  counted_ = kLoad;
+  lines_ = line_start_ = base_ = 0;
+  count_lines_ = !platform::IsRegularFile(descriptor);
   state_ = State::kReadable;
   if (Load(kFirstLoad) < 0 && platform::IsNoFile(error_)) {
     open_ = false;
@@ -99,8 +103,44 @@ std::ptrdiff_t SequentialFile::Load(std::size_t size) {
   return got;
 }
 
-bool SequentialFile::Refill() {
+bool SequentialFile::LoadMore() {
   return open_ && !ended_ && Load(kBufferSize) > 0;
+}
+
+bool SequentialFile::Refill() {
+  if (!open_ || ended_) return false;
+  Advance(filled_);
+  return LoadMore();
+}
+
+void SequentialFile::Advance(std::size_t keep) {
+  if (count_lines_) {
+    const unsigned char* from = buffer_ + counted_;
+    const unsigned char* to = buffer_ + keep;
+    const auto lines = static_cast<std::uint64_t>(std::count(from, to, '\n'));
+    lines_ += lines;
+    for (const unsigned char* p = to; lines != 0 && p != from; --p) {
+      if (p[-1] == '\n') {
+        line_start_ = base_ + static_cast<std::uint64_t>(p - buffer_) - kLoad;
+        break;
+      }
+    }
+  }
+  base_ += filled_ - kLoad;
+  counted_ = kLoad - (filled_ - keep);
+}
+
+SequentialFile::Location SequentialFile::LocationOfIndex(std::size_t index) const {
+  if (counted_ == 0) return {1, 1};  // never opened: no data at all
+  if (!count_lines_) return LocationOfOffset(base_ + index - kLoad);
+  std::uint64_t line = lines_ + 1;
+  std::uint64_t line_start = line_start_;
+  for (std::size_t i = counted_; i < index; ++i) {
+    if (buffer_[i] != '\n') continue;
+    ++line;
+    line_start = base_ + (i + 1) - kLoad;
+  }
+  return {line, base_ + index - kLoad - line_start + 1};
 }
 
 std::string_view SequentialFile::TakeRunAcrossLoads(std::size_t start, const CharSet& ends,
@@ -108,10 +148,11 @@ std::string_view SequentialFile::TakeRunAcrossLoads(std::size_t start, const Cha
   for (;;) {
     // The run so far is moved in front of the next load, so that it stays in one piece.
     const std::size_t length = next_ - start;
+    Advance(start);
     std::memmove(buffer_ + kLoad - length, buffer_ + start, length);
     start = kLoad - length;
     next_ = filled_ = kLoad;
-    if (!Refill()) break;
+    if (!LoadMore()) break;
     const std::size_t stop = std::min(filled_, start + limit);
     next_ = EndOfRun(next_, stop, ends);
     if (next_ < filled_ || next_ - start == limit) break;
@@ -131,6 +172,31 @@ void SequentialFile::SkipWhile(const CharSet& set) {
         static_cast<std::size_t>(Scan(buffer_ + next_, buffer_ + filled_, set, small) - buffer_);
     if (next_ < filled_) return;
   }
+}
+
+// The data's bytes before `offset` read again, in pieces, from where they began.
+SequentialFile::Location SequentialFile::LocationOfOffset(std::uint64_t offset) const {
+  static unsigned char piece[1 << 16];
+  const std::int64_t next_read = platform::ReadOffset(descriptor_);
+  const std::uint64_t read_so_far = base_ + (filled_ - kLoad);
+  std::uint64_t line = 1;
+  std::uint64_t line_start = 0;
+  if (next_read < 0 || static_cast<std::uint64_t>(next_read) < read_so_far) return {0, 0};
+  const std::uint64_t start = static_cast<std::uint64_t>(next_read) - read_so_far;
+  for (std::uint64_t at = 0; at < offset;) {
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(sizeof piece, offset - at));
+    const std::ptrdiff_t got =
+        platform::ReadFileAt(descriptor_, static_cast<std::int64_t>(start + at), piece, want);
+    if (got <= 0) return {0, 0};
+    for (std::ptrdiff_t i = 0; i < got; ++i) {
+      if (piece[i] != '\n') continue;
+      ++line;
+      line_start = at + static_cast<std::uint64_t>(i) + 1;
+    }
+    at += static_cast<std::uint64_t>(got);
+  }
+  return {line, offset - line_start + 1};
 }
 
 }  // namespace kalvrin

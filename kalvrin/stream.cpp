@@ -12,19 +12,32 @@ namespace {
 // are off the stack before the report runs: a report may have only the little stack that a
 // limit leaves.
 [[gnu::noinline]] TString MissingFile(const TString& name) {
-  return " Отсутствует файл " + name;
+  TString text = Say({" Отсутствует файл ", " Missing file "});
+  text += name;
+  return text;
 }
 
 [[gnu::noinline]] TString Unopenable(const InStream& stream) {
-  return " Невозможно открыть файл " + stream.name + " (" + ErrorText(stream.f.error()) + ")";
+  TString text = Say({" Невозможно открыть файл ", " Cannot open the file "});
+  text += stream.name;
+  text.Append(" (");
+  text += ErrorText(stream.f.error());
+  text.Append(")");
+  return text;
 }
 
 [[gnu::noinline]] TString ReadFailure(const TString& name) {
-  return "Ошибка чтения " + name;
+  TString text = Say({"Ошибка чтения ", "Read error "});
+  text += name;
+  return text;
 }
 
 [[gnu::noinline]] TString WithFileName(const TString& msg, const TString& name) {
-  return msg + " (" + name + ")";
+  TString text = msg;
+  text.Append(" (");
+  text += name;
+  text.Append(")");
+  return text;
 }
 
 // The role and the name are stored first, so that a missing output is reported with them. A
@@ -68,9 +81,13 @@ void OpenStandardInput(InStream& stream, const TString& name, TMode mode) {
 
 void InStream::init(const TString& fname, TMode m) {
   if (m > _Answer) kalvrin::RangeError(__builtin_return_address(0));
-  char path[TString::kMaxLength + 1];
-  fname.view().copy(path, fname.size());
-  path[fname.size()] = '\0';
+  // The name's bytes as the file system knows them.
+  char bytes[TString::kMaxLength];
+  const std::string_view name_bytes =
+      kalvrin::text_form.utf8 ? fname.view() : kalvrin::CodePage866Of(fname, bytes);
+  char path[TString::kCapacity + 1];
+  name_bytes.copy(path, name_bytes.size());
+  path[name_bytes.size()] = '\0';
   kalvrin::OpenStream(*this, path, fname, m);
 }
 

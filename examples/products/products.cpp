@@ -9,19 +9,18 @@
 constexpr REAL kTolerance = 1e-6L;
 
 int main() {
-  const std::int64_t n = inf.ReadDecimal(1, 100000);
+  const std::int64_t n = inf.ReadDecimal(1, 100000, "N");
   for (std::int64_t i = 1; i <= n; ++i) {
     // The pair, within bounds that keep every product a finite REAL.
-    inf.ReadReal(-1e2466L, 1e2466L);
-    inf.ReadReal(-1e2466L, 1e2466L);
+    inf.ReadReal(-1e2466L, 1e2466L, "x");
+    inf.ReadReal(-1e2466L, 1e2466L, "y");
   }
   for (std::int64_t i = 1; i <= n; ++i) {
-    const REAL expected = ans.ReadReal();
-    const REAL found = ouf.ReadReal();
+    const REAL expected = ans.ReadReal("product");
+    const REAL found = ouf.ReadReal("product");
     if (!WithinTolerance(found, expected, kTolerance, kTolerance)) {
-      QUIT(_WA, "Произведение номер " + IntegerText(i) + ": ожидалось " + RealText(expected, 9) +
-                    ", найдено " + RealText(found, 9));
+      QUIT(_WA, Format("product {}: expected {:.9}, found {:.9}", i, expected, found));
     }
   }
-  QUIT(_OK, "Проверено чисел: " + IntegerText(n));
+  QUIT(_OK, Format("{} products checked", n));
 }

@@ -6,36 +6,36 @@
 
 namespace kalvrin::platform {
 
-const char* ErrorWords(int error) {
+const char* ErrorWords(int error, bool english) {
   switch (error) {
     case EMFILE:
     case ENFILE:
-      return "нет свободного дескриптора";
+      return english ? "no free descriptor" : "нет свободного дескриптора";
     case ENOMEM:
-      return "не хватает памяти";
+      return english ? "out of memory" : "не хватает памяти";
     case ENAMETOOLONG:
-      return "слишком длинное имя";
+      return english ? "name too long" : "слишком длинное имя";
     case EIO:
-      return "ошибка ввода-вывода";
+      return english ? "input/output error" : "ошибка ввода-вывода";
     case EBADF:
-      return "дескриптор не открыт";
+      return english ? "descriptor not open" : "дескриптор не открыт";
     case EISDIR:
-      return "это каталог";
+      return english ? "is a directory" : "это каталог";
     case ENOENT:
-      return "нет такого файла или каталога";
+      return english ? "no such file or directory" : "нет такого файла или каталога";
     case ENOTDIR:
-      return "часть пути не каталог";
+      return english ? "a part of the path is not a directory" : "часть пути не каталог";
     case EACCES:
     case EPERM:
-      return "доступ запрещён";
+      return english ? "permission denied" : "доступ запрещён";
     case EROFS:
-      return "файловая система только для чтения";
+      return english ? "read-only file system" : "файловая система только для чтения";
     case ENOSPC:
-      return "нет места на устройстве";
+      return english ? "no space left on device" : "нет места на устройстве";
     case EDQUOT:
-      return "превышена квота";
+      return english ? "disk quota exceeded" : "превышена квота";
     case EFBIG:
-      return "превышен предел размера файла";
+      return english ? "file too large" : "превышен предел размера файла";
     default:
       return nullptr;
   }

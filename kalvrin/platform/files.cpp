@@ -63,6 +63,23 @@ std::ptrdiff_t ReadFile(int descriptor, unsigned char* into, std::size_t size, i
   }
 }
 
+bool IsRegularFile(int descriptor) {
+  struct stat status {};
+  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::int64_t ReadOffset(int descriptor) {
+  return ::lseek(descriptor, 0, SEEK_CUR);
+}
+
+std::ptrdiff_t ReadFileAt(int descriptor, std::int64_t offset, unsigned char* into,
+                          std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::pread(descriptor, into, size, offset);
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
 void CloseFile(int descriptor) {
   ::close(descriptor);
 }

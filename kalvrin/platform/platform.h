@@ -22,9 +22,9 @@ void PrepareProcess(int argc, char** argv, const void* stack_top);
 // as the exit status. `address` is the code address of the failing check.
 [[noreturn]] void RunError(std::uint8_t code, const void* address);
 
-// A system error number in words, in UTF-8, for messages: "нет свободного дескриптора"; nullptr
-// for an error that has no words here.
-const char* ErrorWords(int error);
+// A system error number in words, in UTF-8, for messages, in Russian ("нет свободного
+// дескриптора") or in English; nullptr for an error that has no words here.
+const char* ErrorWords(int error, bool english);
 
 // --- command line ---
 
@@ -96,6 +96,14 @@ bool IsNoFile(int error);
 // data where a descriptor that does not wait has none yet; what read() returned, with the
 // system's error number in `error` when that is -1.
 std::ptrdiff_t ReadFile(int descriptor, unsigned char* into, std::size_t size, int& error);
+// Whether the descriptor reads a regular file, whose bytes can be read again.
+bool IsRegularFile(int descriptor);
+// Of a regular file: the offset at which the next read begins; -1 when it cannot be told.
+std::int64_t ReadOffset(int descriptor);
+// Of a regular file: at most `size` bytes from `offset`, leaving the next read where it was;
+// what pread() returned, going on after interruptions.
+std::ptrdiff_t ReadFileAt(int descriptor, std::int64_t offset, unsigned char* into,
+                          std::size_t size);
 void CloseFile(int descriptor);
 
 // --- the result file ---

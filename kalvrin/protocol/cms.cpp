@@ -26,22 +26,28 @@ bool AcceptedByCms(char32_t c) {
   if (outcome.res != _Fail && !scored) {
     // A score that cannot be written is no score: the evaluation fails rather than read a
     // missing one, and the message says why before the verdict's own line.
-    static constexpr TString kNoScore = "Невозможно записать оценку на стандартный вывод";
-    platform::WriteStandardError(MessageLine(Settle(_Fail, kNoScore), AcceptedByCms));
+    static constexpr Phrase kNoScore = {"Невозможно записать оценку на стандартный вывод",
+                                        "Cannot write the score to the standard output"};
+    platform::WriteStandardError(MessageLine(Settle(_Fail, Say(kNoScore)), AcceptedByCms));
   }
-  platform::WriteStandardError(MessageLine(outcome, AcceptedByCms));
+  // An accepted run that the checker gave no words of its own is told in the contestant's
+  // language by CMS itself.
+  if (outcome.res == _OK && CommentOf(outcome).empty()) {
+    platform::WriteStandardError("translate:success\n");
+  } else {
+    platform::WriteStandardError(MessageLine(outcome, AcceptedByCms));
+  }
   platform::Exit(scored ? 0 : 1);
 }
 
 }  // namespace
 
 void StartUp() {
+  SetTextForm(true, Language::kEnglish);
   KeepCheckerWritesApart(platform::CheckerWrites::kDiscarded, platform::CheckerWrites::kDiscarded);
   const int count = platform::ParamCount();
   if (count != 3 && count != 4) {
-    WrongCommandLine(
-        "Программа должна запускаться с параметрами: "
-        "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE> [batch|outputonly]");
+    WrongCommandLine("<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE> [batch|outputonly]");
   }
   OpenStreams(platform::Argument(1), platform::Argument(3), platform::Argument(2));
 }

@@ -1,18 +1,23 @@
 #include "kalvrin/protocol/common.h"
 
-#include "kalvrin/cp866.h"
 #include "kalvrin/open.h"
 #include "kalvrin/text.h"
 
 namespace kalvrin::protocol {
-void WrongCommandLine(const TString& usage) {
-  QUIT(_Fail, usage);
+void WrongCommandLine(const char* arguments) {
+  TString text = Say({"Программа должна запускаться с параметрами: ",
+                      "The checker must be run with the arguments: "});
+  QUIT(_Fail, text.Append(arguments));
 }
 
 namespace {
 
 [[gnu::noinline]] TString WritesNotKeptApart(int failure) {
-  return "Невозможно отделить вывод программы проверки от вердикта (" + ErrorText(failure) + ")";
+  TString text = Say({"Невозможно отделить вывод программы проверки от вердикта (",
+                      "Cannot keep the checker's own output apart from the verdict ("});
+  text += ErrorText(failure);
+  text.Append(")");
+  return text;
 }
 
 // Opens the three streams in their order, ouf as `open_output` says; each is unopened until its
@@ -44,26 +49,35 @@ void OpenStreamsOutputOnStandardInput(const char* input, const TString& output_n
       answer);
 }
 
+const TString& ExtraData() {
+  static constexpr TString kRussian = "Лишняя информация в выходном файле";
+  static constexpr TString kEnglish = "Extra data in the output file";
+  return English() ? kEnglish : kRussian;
+}
+
 Outcome Settle(TResult res, const TString& msg) {
-  static constexpr TString kAccepted = "ok";
-  static constexpr TString kPartlyCorrect = "PC Частично-верный ответ";
-  static constexpr TString kWrongAnswer = "WA Неверный ответ";
-  static constexpr TString kPresentationError = "PE Неверный формат вывода";
-  static constexpr TString kFailure = "Облом";
+  struct Names {
+    TString accepted, partly_correct, wrong_answer, presentation_error, failure;
+  };
+  static constexpr Names kRussian{"ok", "PC Частично-верный ответ", "WA Неверный ответ",
+                                  "PE Неверный формат вывода", "Облом"};
+  static constexpr Names kEnglish{"ok", "PC Partly correct", "WA Wrong answer",
+                                  "PE Presentation error", "FAIL Check failed"};
+  const Names& names = English() ? kEnglish : kRussian;
   switch (res) {
     case _OK:
-      return {res, kAccepted, msg};
+      return {res, names.accepted, msg};
     case _PC:
-      return {res, kPartlyCorrect, msg};
+      return {res, names.partly_correct, msg};
     case _WA:
-      return {res, kWrongAnswer, msg};
+      return {res, names.wrong_answer, msg};
     case _PE:
-      return {res, kPresentationError, msg};
+      return {res, names.presentation_error, msg};
     case _Dirt:
-      return {_PE, kPresentationError, kExtraData};
+      return {_PE, names.presentation_error, ExtraData()};
     case _Fail:
     default:
-      return {_Fail, kFailure, msg};
+      return {_Fail, names.failure, msg};
   }
 }
 
@@ -71,20 +85,41 @@ bool AnyCharacter(char32_t) {
   return true;
 }
 
+std::string_view CommentOf(const Outcome& outcome) {
+  std::string_view comment = outcome.comment.view();
+  while (comment.starts_with(' ')) comment.remove_prefix(1);
+  return comment;
+}
+
+namespace {
+
+// Room for a name, a space and a text, every byte of which may become an escape of four, and a
+// line end.
+char shown[4 * (2 * TString::kCapacity + 1) + 1];
+
+std::size_t AppendAllShown(std::string_view utf8, CharacterFilter accepted, std::size_t size) {
+  for (std::size_t at = 0; at < utf8.size();) size += AppendShown(utf8, at, accepted, shown + size);
+  return size;
+}
+
+}  // namespace
+
+std::string_view ShownText(std::string_view utf8, CharacterFilter accepted, bool line_end) {
+  std::size_t size = AppendAllShown(utf8, accepted, 0);
+  if (line_end) shown[size++] = '\n';
+  return {shown, size};
+}
+
+// The verdict's name and the comment, one space between them: the comment's own leading spaces
+// are the native report's, which puts a space before every comment.
 std::string_view MessageLine(const Outcome& outcome, CharacterFilter accepted) {
-  static char line[(2 * TString::kMaxLength + 1) * cp866::kMaxUtf8Length + 1];
-  std::size_t size = 0;
-  const auto append = [&](const TString& text) {
-    for (const char byte : text.view()) {
-      const char32_t c = cp866::kGlyph[static_cast<unsigned char>(byte)];
-      size += cp866::AppendUtf8(accepted(c) ? c : U'?', line + size);
-    }
-  };
-  append(outcome.name);
-  line[size++] = ' ';
-  append(outcome.comment);
-  line[size++] = '\n';
-  return {line, size};
+  std::size_t size = AppendAllShown(outcome.name.view(), accepted, 0);
+  if (const std::string_view comment = CommentOf(outcome); !comment.empty()) {
+    shown[size++] = ' ';
+    size = AppendAllShown(comment, accepted, size);
+  }
+  shown[size++] = '\n';
+  return {shown, size};
 }
 
 void ReportOnStandardOutput(TResult res, const TString& msg, const ExitStatuses& statuses) {

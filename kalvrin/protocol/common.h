@@ -7,14 +7,16 @@
 
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/platform/platform.h"
+#include "kalvrin/text.h"
 
 namespace kalvrin::protocol {
 
 // The comment of an accepted answer that extra data follow, whatever comment came with it.
-inline constexpr TString kExtraData = "Лишняя информация в выходном файле";
+const TString& ExtraData();
 
-// A wrong number of arguments: a checker failure whose comment shows the right command line.
-[[noreturn]] void WrongCommandLine(const TString& usage);
+// A wrong number of arguments: a checker failure whose comment shows the right command line,
+// `arguments`.
+[[noreturn]] void WrongCommandLine(const char* arguments);
 
 // Sends the checker's own writes to its standard output and error where `out` and `err` say,
 // away from the channels that carry the verdict. Where that cannot be done, the run ends at once
@@ -75,13 +77,19 @@ struct ExitStatuses {
 };
 
 // Whether a judging system takes the character `c` in a message.
-using CharacterFilter = bool (*)(char32_t c);
+using CharacterFilter = kalvrin::CharacterFilter;
 bool AnyCharacter(char32_t c);
 
-// The verdict's name and its comment, joined by a space, as one line of UTF-8 ended by "\n".
-// Control bytes appear as their glyphs, like everywhere; a character that `accepted` refuses
-// becomes "?". The text lives until the next call.
+// The comment without the spaces that begin it.
+std::string_view CommentOf(const Outcome& outcome);
+
+// The verdict's name and its comment, joined by one space, as one line of UTF-8 ended by "\n".
+// A control character, a byte that is not UTF-8 and a character that `accepted` refuses appear
+// as the escapes \xNN of their bytes, so that the line is always one line of valid UTF-8 that
+// the judge takes. The text lives until the next call, of this or of ShownText.
 std::string_view MessageLine(const Outcome& outcome, CharacterFilter accepted = AnyCharacter);
+// UTF-8 text shown the same way, with a line end after it when `line_end` is set.
+std::string_view ShownText(std::string_view utf8, CharacterFilter accepted, bool line_end);
 
 // The report of a judging system that reads the verdict from the exit status alone and shows the
 // message line that the checker writes to its standard output.

@@ -21,10 +21,10 @@ constexpr ExitStatuses kExitStatus{
 }  // namespace
 
 void StartUp() {
+  SetTextForm(true, Language::kEnglish);
   KeepCheckerWritesApart(platform::CheckerWrites::kToStandardError, platform::CheckerWrites::kKept);
   if (platform::ParamCount() != 3) {
-    WrongCommandLine(
-        "Программа должна запускаться с параметрами: <INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE>");
+    WrongCommandLine("<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE>");
   }
   OpenStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
 }

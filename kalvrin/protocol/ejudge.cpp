@@ -47,9 +47,11 @@ bool ReadMaxScore(const char* value) {
 }
 
 [[gnu::noinline]] TString NoMaxScore(const char* value) {
-  return "Неверное значение EJUDGE_MAX_SCORE: " + (value == nullptr
-                                                       ? TString("нет такой переменной")
-                                                       : "\"" + TString::FromBytes(value) + "\"");
+  static constexpr Phrase kWrongMaxScore = {"Неверное значение EJUDGE_MAX_SCORE: ",
+                                            "A wrong value of EJUDGE_MAX_SCORE: "};
+  static constexpr Phrase kNoVariable = {"нет такой переменной", "no such variable"};
+  return TString(Say(kWrongMaxScore)) +
+         (value == nullptr ? TString(Say(kNoVariable)) : "\"" + TString::FromBytes(value) + "\"");
 }
 
 // A scoring checker's report: the score on standard output, and the message on standard error.
@@ -60,8 +62,9 @@ bool ReadMaxScore(const char* value) {
   const bool scored = outcome.res == _Fail ||
                       platform::WriteStandardOutput(std::string(IntegerText(points).view()) + "\n");
   if (!scored) {
-    static constexpr TString kNoScore = "Невозможно записать оценку на стандартный вывод";
-    platform::WriteStandardError(MessageLine(Settle(_Fail, kNoScore)));
+    static constexpr Phrase kNoScore = {"Невозможно записать оценку на стандартный вывод",
+                                        "Cannot write the score to the standard output"};
+    platform::WriteStandardError(MessageLine(Settle(_Fail, Say(kNoScore))));
   }
   platform::WriteStandardError(MessageLine(outcome));
   platform::Exit(kExitStatus.Of(scored ? outcome.res : _Fail));
@@ -70,6 +73,7 @@ bool ReadMaxScore(const char* value) {
 }  // namespace
 
 void StartUp() {
+  SetTextForm(true, Language::kRussian);
   scoring = IsSet(platform::EnvironmentValue("EJUDGE_SCORING_CHECKER"));
   KeepCheckerWritesApart(platform::CheckerWrites::kDiscarded, platform::CheckerWrites::kDiscarded);
   if (scoring) {
@@ -78,8 +82,8 @@ void StartUp() {
   }
   if (platform::ParamCount() < 3) {
     WrongCommandLine(
-        "Программа должна запускаться с параметрами: "
-        "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [...] (задаче нужен use_corr)");
+        English() ? "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [...] (the problem needs use_corr)"
+                  : "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [...] (задаче нужен use_corr)");
   }
   OpenStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
 }

@@ -49,8 +49,10 @@ std::string JudgeMessagePath() {
 }
 
 [[gnu::noinline]] TString WrongMaxScore(std::string_view argument) {
-  return "Неверный аргумент " + TString::FromBytes(argument) +
-         ": ожидался наибольший балл теста, положительное десятичное число";
+  TString text = Say({"Неверный аргумент ", "A wrong argument "});
+  text.AppendBytes(argument);
+  return text + Say({": ожидался наибольший балл теста, положительное десятичное число",
+                     ": expected the test's maximum score, a positive decimal"});
 }
 
 // The last max_score=M among the arguments after the feedback directory; the others are the
@@ -77,15 +79,19 @@ bool WriteFeedbackFile(const std::string& path, std::string_view text) {
 }
 
 [[gnu::noinline]] TString NotWritten(const std::string& path) {
-  return "Невозможно записать файл " + TString::FromBytes(path);
+  TString text = Say({"Невозможно записать файл ", "Cannot write the file "});
+  text.AppendBytes(path);
+  return text;
 }
 
-bool AppendToJudgeMessage(const std::string& path, std::string_view line) {
+bool AppendToFeedback(const std::string& path, std::string_view line) {
   return !path.empty() && platform::AppendLineToFile(path.c_str(), line);
 }
 
 [[gnu::noinline]] TString NotAppended(const std::string& path) {
-  return "Невозможно дописать файл " + TString::FromBytes(path);
+  TString text = Say({"Невозможно дописать файл ", "Cannot append to the file "});
+  text.AppendBytes(path);
+  return text;
 }
 
 // The message of a run whose feedback cannot be written goes to the only place left.
@@ -95,14 +101,26 @@ bool AppendToJudgeMessage(const std::string& path, std::string_view line) {
   platform::Exit(kExitStatus.Of(_Fail));
 }
 
-// Appends the message and ends the run with `status`.
+// The team's text, shown the same way as the judges' message, in a file of its own. One that
+// cannot be written fails the run as the judges' message would.
+void WriteTeamMessage(const Outcome& outcome) {
+  if (team_message.empty()) return;
+  const std::string path = FeedbackPath("teammessage.txt");
+  if (!AppendToFeedback(path, ShownText(team_message.view(), AnyCharacter, true))) {
+    ReportOnStandardError(path, outcome);
+  }
+}
+
+// Appends the message, and the team's, and ends the run with `status`.
 [[noreturn]] void Tell(const Outcome& outcome, std::uint8_t status) {
   if (feedback_directory == nullptr) {
     // A wrong command line names no feedback directory; its failure is the whole message.
     platform::WriteStandardError(MessageLine(outcome));
   } else if (const std::string path = JudgeMessagePath();
-             !AppendToJudgeMessage(path, MessageLine(outcome))) {
+             !AppendToFeedback(path, MessageLine(outcome))) {
     ReportOnStandardError(path, outcome);
+  } else {
+    WriteTeamMessage(outcome);
   }
   platform::Exit(status);
 }
@@ -110,10 +128,9 @@ bool AppendToJudgeMessage(const std::string& path, std::string_view line) {
 }  // namespace
 
 void StartUp() {
+  SetTextForm(true, Language::kEnglish);
   if (platform::ParamCount() < 3) {
-    WrongCommandLine(
-        "Программа должна запускаться с параметрами: "
-        "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [...] < <OUTPUT-FILE>");
+    WrongCommandLine("<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [...] < <OUTPUT-FILE>");
   }
   feedback_directory = platform::Argument(3);
   ReadMaxScore();
@@ -135,8 +152,8 @@ void ReportScore(const Score& score, const TString& msg) {
     // The run is no score then: the failure, and after it the verdict's own line.
     const std::string message = JudgeMessagePath();
     const Outcome outcome = Settle(score.verdict(), msg);
-    if (!AppendToJudgeMessage(message, MessageLine(Settle(_Fail, NotWritten(path)))) ||
-        !AppendToJudgeMessage(message, MessageLine(outcome))) {
+    if (!AppendToFeedback(message, MessageLine(Settle(_Fail, NotWritten(path)))) ||
+        !AppendToFeedback(message, MessageLine(outcome))) {
       ReportOnStandardError(message, outcome);
     }
     platform::Exit(kExitStatus.Of(_Fail));

@@ -23,7 +23,24 @@ int result_file_error = 0;
 // older result that could not be rewritten, or a part of this one, must not pass for a verdict.
 bool result_file_removed = false;
 
-constexpr TString kResultFileFailure = "Невозможно создать файл результатов";
+// A constant rather than a phrase: the comment of a second report, made where a first one already
+// holds the stack.
+constexpr TString kResultFileFailureRussian = "Невозможно создать файл результатов";
+constexpr TString kResultFileFailureEnglish = "Cannot create the result file";
+const TString& ResultFileFailure() {
+  return English() ? kResultFileFailureEnglish : kResultFileFailureRussian;
+}
+
+// The report's texts in code page 866, each cut to 255 characters as the native strings are.
+struct Texts866 {
+  std::string_view name;
+  std::string_view comment;
+};
+Texts866 InCodePage866(const Outcome& outcome) {
+  static char name[TString::kMaxLength];
+  static char comment[TString::kMaxLength];
+  return {CodePage866Of(outcome.name, name), CodePage866Of(outcome.comment, comment)};
+}
 
 // Writes to the console only when the verdict goes nowhere else.
 void scr(unsigned color, std::string_view msg) {
@@ -35,10 +52,10 @@ void scr(unsigned color, std::string_view msg) {
 
 // scr of the comment framed by a space on each side, cut to 255 bytes as that join would be, and
 // written without being built.
-void ShowComment(const TString& comment) {
+void ShowComment(std::string_view comment) {
   constexpr std::size_t kRoom = TString::kMaxLength - 1;  // after the first space
   scr(kCommentColor, " ");
-  scr(kCommentColor, comment.view().substr(0, kRoom));
+  scr(kCommentColor, comment.substr(0, kRoom));
   if (comment.size() < kRoom) scr(kCommentColor, " ");
 }
 
@@ -57,8 +74,8 @@ unsigned ColorOf(TResult res) {
 
 // The comment on the third line, each control byte as "?": a line end in a file's name, or a
 // contestant's escape byte, would otherwise add a line that the judging system may read.
-void WriteComment(platform::ResultFile& file, const TString& comment) {
-  for (const char c : comment.view()) {
+void WriteComment(platform::ResultFile& file, std::string_view comment) {
+  for (const char c : comment) {
     const auto byte = static_cast<unsigned char>(c);
     const char shown = byte < 32 || byte == 127 ? '?' : c;
     file.Write({&shown, 1});
@@ -67,15 +84,15 @@ void WriteComment(platform::ResultFile& file, const TString& comment) {
 
 // The three lines for the judging system; the system's error number when the file cannot be
 // created or written, else 0. Its buffer is off the stack once it returns.
-[[gnu::noinline]] int WriteResultFile(const Outcome& outcome) {
+[[gnu::noinline]] int WriteResultFile(const TResult res, const Texts866& outcome) {
   platform::ResultFile RESFILE;
   RESFILE.Create(result_path);
   if (const int status = RESFILE.TakeStatus(); status != 0) return status;
   RESFILE.Write(".Kalvrin Result Number = ");
-  RESFILE.Write(IntegerText(outcome.res).view());
+  RESFILE.Write(IntegerText(res).view());
   RESFILE.WriteLineEnd();
   RESFILE.Write(".Result name (optional) = ");
-  RESFILE.Write(outcome.name.view());
+  RESFILE.Write(outcome.name);
   RESFILE.WriteLineEnd();
   RESFILE.Write(".Check Comments = ");
   WriteComment(RESFILE, outcome.comment);
@@ -84,28 +101,39 @@ void WriteComment(platform::ResultFile& file, const TString& comment) {
   return RESFILE.TakeStatus();
 }
 
+// Writes a text to the console in code page 866, whatever ResultName says.
+void WriteInCodePage866(std::string_view utf8) {
+  char bytes[TString::kMaxLength];
+  platform::Write(CodePage866Of(utf8, bytes));
+}
+
 // After the console's line end, the reason for a result file that could not be written, for
 // whoever reads the standard error: the file itself cannot say it.
 [[gnu::noinline]] void ExplainResultFileFailure() {
-  static constexpr TString kRemoved = "; файл с этим именем удалён";
-  platform::Write(kResultFileFailure.view());
+  static constexpr Phrase kRemoved = {"; файл с этим именем удалён",
+                                      "; the file of that name was removed"};
+  WriteInCodePage866(ResultFileFailure().view());
   platform::Write(" ");
-  platform::Write(ResultName.view());
+  WriteInCodePage866(ResultName.view());
   platform::Write(" (");
-  platform::Write(ErrorText(result_file_error).view());
+  if (const char* words = platform::ErrorWords(result_file_error, English())) {
+    WriteInCodePage866(words);
+  } else {
+    WriteInCodePage866(ErrorText(result_file_error).view());
+  }
   platform::Write(")");
-  if (result_file_removed) platform::Write(kRemoved.view());
+  if (result_file_removed) WriteInCodePage866(Say(kRemoved));
   platform::WriteLineEnd();
 }
 
 // Writes the result file. The first failure reports the run anew as a checker failure; a
 // second one gives the file up.
-[[gnu::noinline]] void RecordResult(const Outcome& outcome) {
-  const int error = WriteResultFile(outcome);
+[[gnu::noinline]] void RecordResult(TResult res, const Texts866& outcome) {
+  const int error = WriteResultFile(res, outcome);
   if (error == 0) return;
   if (result_file_error == 0) {
     result_file_error = error;
-    QUIT(_Fail, kResultFileFailure);
+    QUIT(_Fail, ResultFileFailure());
   }
   // Given up: what stands under the name is no verdict of this run.
   result_file_removed = platform::RemoveRegularFile(result_path);
@@ -119,12 +147,11 @@ void SetResultFile(const char* path) {
 }
 
 void StartUp() {
+  SetTextForm(false, Language::kRussian);
   platform::PrepareConsole();
   const int count = platform::ParamCount();
   if (count != 3 && count != 4) {
-    WrongCommandLine(
-        "Программа должна запускаться с параметрами: "
-        "<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File>]");
+    WrongCommandLine("<INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE> [<Result_File>]");
   }
   SetResultFile(count == 4 ? platform::Argument(4) : "");
   OpenStreams(platform::Argument(1), platform::Argument(2), platform::Argument(3));
@@ -132,11 +159,12 @@ void StartUp() {
 
 void Report(TResult res, const TString& msg) {
   const Outcome outcome = Settle(res, msg);
+  const Texts866 texts = InCodePage866(outcome);
   if (res == _Fail) platform::Tone(100, 30);
   if (res == _WA) platform::SetColor(12);
-  scr(ColorOf(res), outcome.name.view());
-  if (!ResultName.empty()) RecordResult(outcome);
-  ShowComment(outcome.comment);
+  scr(ColorOf(res), texts.name);
+  if (!ResultName.empty()) RecordResult(outcome.res, texts);
+  ShowComment(texts.comment);
   platform::WriteLineEnd();
   if (result_file_error != 0) ExplainResultFileFailure();
   if (res == _Fail) platform::Exit(4);

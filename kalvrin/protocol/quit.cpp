@@ -9,26 +9,32 @@
 #include "kalvrin/protocol/common.h"
 #include "kalvrin/protocol/protocol.h"
 #include "kalvrin/protocol/score.h"
+#include "kalvrin/text.h"
 
-void QUIT(TResult res, TString msg) {
+void QUIT(TResult res, const TString& msg) {
   if (res == _OK) {
     ouf.skip(Blanks);
-    if (!ouf.eof()) QUIT(_Dirt, kalvrin::protocol::kExtraData);
+    if (!ouf.eof()) QUIT(_Dirt, kalvrin::protocol::ExtraData());
   }
-  if (res > _Dirt) QUIT(_Fail, "Неизвестный код ???");
+  if (res > _Dirt) {
+    // Constants, so that this frame, which every report passes, holds no text of its own.
+    static constexpr TString kUnknownRussian = "Неизвестный код ???";
+    static constexpr TString kUnknownEnglish = "Unknown verdict ???";
+    QUIT(_Fail, kalvrin::English() ? kUnknownEnglish : kUnknownRussian);
+  }
   // What the checker printed itself comes before the verdict, wherever it goes.
   kalvrin::platform::FlushCheckerWrites();
   kalvrin::protocol::Report(res, msg);
 }
 
-void QuitScore(REAL fraction, TString msg) {
+void QuitScore(REAL fraction, const TString& msg) {
   const std::optional<kalvrin::protocol::Score> score = kalvrin::protocol::Score::Of(fraction);
   if (!score) QUIT(_Fail, kalvrin::protocol::NoScore(fraction));
   // A score is earned by an answer, and data after it refuse the answer as they refuse an
   // accepted one.
   if (!score->nothing()) {
     ouf.skip(Blanks);
-    if (!ouf.eof()) QUIT(_Dirt, kalvrin::protocol::kExtraData);
+    if (!ouf.eof()) QUIT(_Dirt, kalvrin::protocol::ExtraData());
   }
   kalvrin::platform::FlushCheckerWrites();
   kalvrin::protocol::ReportScore(*score, msg);

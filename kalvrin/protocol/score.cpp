@@ -7,6 +7,7 @@
 
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/real/extended.h"
+#include "kalvrin/text.h"
 
 namespace kalvrin::protocol {
 namespace {
@@ -90,13 +91,15 @@ std::uint32_t FlooredPoints(const Score& score, std::uint32_t maximum) {
 
 TString NoScore(REAL fraction) {
   if (fraction.biased_exponent() == extended::kNotFinite) {
-    return "Оценка не является конечным числом: ожидалась доля от 0 до 1";
+    return Say({"Оценка не является конечным числом: ожидалась доля от 0 до 1",
+                "The score is no finite number: expected a fraction from 0 to 1"});
   }
   // Enough digits to tell a value just above 1 from 1 itself.
   std::string text(RealText(fraction, 24).view());
   while (text.ends_with('0')) text.pop_back();
   if (text.ends_with('.')) text.pop_back();
-  return "Оценка " + TString::FromUtf8(text) + " вне промежутка от 0 до 1";
+  return Format(Say({"Оценка {} вне промежутка от 0 до 1", "The score {} is outside 0 to 1"}),
+                text);
 }
 
 }  // namespace kalvrin::protocol

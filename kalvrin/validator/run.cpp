@@ -14,6 +14,7 @@
 #include "kalvrin/platform/platform.h"
 #include "kalvrin/protocol/common.h"
 #include "kalvrin/protocol/protocol.h"
+#include "kalvrin/text.h"
 #include "kalvrin/validator.h"
 #include "kalvrin/validator/join.h"
 
@@ -121,8 +122,10 @@ void RunPlain() {
 }  // namespace validator
 
 // A validator reads its call in main(), once every argument is declared; its streams are the
-// exact ones, so inf, ouf and ans stay closed.
-void protocol::StartUp() {}
+// exact ones, so inf, ouf and ans stay closed. Its texts are UTF-8, in English.
+void protocol::StartUp() {
+  SetTextForm(true, Language::kEnglish);
+}
 
 // Only a validator that calls QUIT, or that ends without returning from Validate (exit(), an
 // exception that leaves it), comes here: the validator is at fault, whatever the verdict.

@@ -80,6 +80,10 @@ struct Expectation {
   const TestFiles& files;
 
   bool Is(const char* protocol) const { return system.protocol() == protocol; }
+  // The text of the system's language.
+  std::string Said(const std::string& russian, const std::string& english) const {
+    return e2e::Said(system, russian, english);
+  }
   // What the system concludes from the library's report of `decision` on its usual channels.
   Judgement Usual(const Decision& decision) const {
     return system.Expected(decision, files, {}, quoted);
@@ -88,35 +92,43 @@ struct Expectation {
   // verdict's line on the standard error, which DOMjudge appends to the judges' message.
   Judgement JudgeMessageUnwritten(const Decision& decision) const {
     const std::string failure =
-        "Облом " +
-        e2e::FirstCharacters("Невозможно дописать файл " + quoted.feedback + "judgemessage.txt") +
-        "\n";
+        "FAIL Check failed Cannot append to the file " + quoted.feedback + "judgemessage.txt\n";
     return {1, "compare-error", failure + decision.line, ""};
   }
+
+  Decision Failure(const std::string& comment) const {
+    return e2e::Decided(system, Verdict::kCheckerFailure, comment);
+  }
+  Decision Failure(const std::string& russian, const std::string& english) const {
+    return Failure(Said(russian, english));
+  }
+  Decision Accepted() const { return e2e::Decided(system, Verdict::kAccepted, "ok!"); }
+  Decision BetterSolution() const {
+    return e2e::Decided(system, Verdict::kWrongAnswer, "There is a better solution!");
+  }
+  Decision Format(const std::string& russian, const std::string& english) const {
+    return e2e::Decided(system, Verdict::kPresentationError, Said(russian, english));
+  }
+  // The contestant's area refused: a token of 250 bytes at the start of the output.
+  Decision LongRefusal() const {
+    return e2e::Decided(
+        system, Verdict::kPresentationError,
+        e2e::Refused(
+            system, " Вместо \"" + kLongToken + "\" ожидалось вещественное",
+            "ожидалось вещественное число, найдено \"" + kLongToken +
+                "\" (вывод, строка 1, столбец 1)",
+            "expected a real number, found \"" + kLongToken + "\" (output, line 1, column 1)"));
+  }
+  std::string NoFreeDescriptor(const std::string& name) const {
+    return Said(" Невозможно открыть файл " + name + " (нет свободного дескриптора)",
+                " Cannot open the file " + name + " (no free descriptor)");
+  }
+  std::string WritesNotKeptApart() const {
+    return Said(
+        "Невозможно отделить вывод программы проверки от вердикта (нет свободного дескриптора)",
+        "Cannot keep the checker's own output apart from the verdict (no free descriptor)");
+  }
 };
-
-Decision Decided(Verdict verdict, const std::string& name, const std::string& comment) {
-  const std::string cut = e2e::FirstCharacters(comment);
-  return {verdict, name, cut, name + " " + cut + "\n"};
-}
-Decision Failure(const std::string& comment) {
-  return Decided(Verdict::kCheckerFailure, "Облом", comment);
-}
-Decision Accepted() {
-  return Decided(Verdict::kAccepted, "ok", "ok!");
-}
-Decision BetterSolution() {
-  return Decided(Verdict::kWrongAnswer, "WA Неверный ответ", "There is a better solution!");
-}
-Decision Format(const std::string& comment) {
-  return Decided(Verdict::kPresentationError, "PE Неверный формат вывода", comment);
-}
-
-std::string NoFreeDescriptor(const std::string& name) {
-  return " Невозможно открыть файл " + name + " (нет свободного дескриптора)";
-}
-const std::string kWritesNotKeptApart =
-    "Невозможно отделить вывод программы проверки от вердикта (нет свободного дескриптора)";
 
 // --- the table ---
 
@@ -172,9 +184,9 @@ const Fault kFaults[] = {
   {"NoDescriptorToSpare", "2", kAccepted, Every,
    [](const Site& s) { s.options.DescriptorLimit(3); },
    [](const Expectation& e) {
-     if (e.Is("native")) return e.Usual(Failure(NoFreeDescriptor(e.quoted.input)));
-     if (e.Is("icpc")) return e.JudgeMessageUnwritten(Failure(NoFreeDescriptor(e.quoted.input)));
-     return e.Usual(Failure(kWritesNotKeptApart));
+     if (e.Is("native")) return e.Usual(e.Failure(e.NoFreeDescriptor(e.quoted.input)));
+     if (e.Is("icpc")) return e.JudgeMessageUnwritten(e.Failure(e.NoFreeDescriptor(e.quoted.input)));
+     return e.Usual(e.Failure(e.WritesNotKeptApart()));
    }, nullptr, Limit::kDescriptors},
 
   // A judge that keeps the standard streams in files, under a limit of their size: where the
@@ -191,8 +203,8 @@ const Fault kFaults[] = {
   {"FileSizeLimit", "2", kBetterSolution, Every,
    [](const Site& s) { s.options.FileSizeLimit(0); },
    [](const Expectation& e) {
-     if (e.Is("icpc")) return e.JudgeMessageUnwritten(BetterSolution());
-     return e.Usual(BetterSolution());
+     if (e.Is("icpc")) return e.JudgeMessageUnwritten(e.BetterSolution());
+     return e.Usual(e.BetterSolution());
    }},
   {"VerdictChannelIsDevFull", "2", kBetterSolution, Every,
    [](const Site& s) {
@@ -209,10 +221,11 @@ const Fault kFaults[] = {
        return {4, "checker failure",
                "\nНевозможно создать файл результатов /dev/full (нет места на устройстве)\n", ""};
      }
-     if (e.Is("icpc")) return e.JudgeMessageUnwritten(BetterSolution());
+     if (e.Is("icpc")) return e.JudgeMessageUnwritten(e.BetterSolution());
      if (e.Is("cms")) {
-       return {1, "evaluation failed", "Облом Невозможно записать оценку на стандартный вывод",
-               BetterSolution().line};
+       return {1, "evaluation failed",
+               "FAIL Check failed Cannot write the score to the standard output",
+               e.BetterSolution().line};
      }
      if (e.Is("ejudge")) return {5, "WA", "", ""};
      return {1, "wrong answer", "", ""};
@@ -237,7 +250,7 @@ const Fault kFaults[] = {
        return {4, "checker failure", "\nНевозможно создать файл результатов verdict (это каталог)\n",
                ""};
      }
-     return e.JudgeMessageUnwritten(BetterSolution());
+     return e.JudgeMessageUnwritten(e.BetterSolution());
    },
    [](const Sandbox& box, const std::string& protocol) {
      EXPECT_TRUE(protocol != "native" || std::filesystem::is_directory(box.Path("verdict")));
@@ -274,8 +287,8 @@ const Fault kFaults[] = {
   // An earlier pass's message without its line end: the verdict starts a line of its own.
   {"EarlierJudgeMessageWithoutALineEnd", "2", kAccepted, OutputOnStandardInput,
    [](const Site& s) { s.box.Write(s.JudgeMessage(), "an earlier pass"); },
-   [](const Expectation&) -> Judgement {
-     return {42, "correct", "an earlier pass\n" + Accepted().line, ""};
+   [](const Expectation& e) -> Judgement {
+     return {42, "correct", "an earlier pass\n" + e.Accepted().line, ""};
    }},
 
   // A pipe set not to wait finds no data between the pieces of an output: that is no end.
@@ -284,14 +297,14 @@ const Fault kFaults[] = {
      s.options.InputFromPipeInPieces({"6 1", " 2 3\n"}, std::chrono::milliseconds(100))
          .PipeNotWaiting();
    },
-   [](const Expectation& e) { return e.Usual(Accepted()); }},
+   [](const Expectation& e) { return e.Usual(e.Accepted()); }},
   {"PipeThatDoesNotWaitWithDataAfterTheAnswer", "2", {kTriangle, "6 1 2 3\nx", "6"},
    OutputOnStandardInput,
    [](const Site& s) {
      s.options.InputFromPipeInPieces({"6 1 2 3\n", "x"}, std::chrono::milliseconds(100))
          .PipeNotWaiting();
    },
-   [](const Expectation& e) { return e.Usual(Format("Лишняя информация в выходном файле")); }},
+   [](const Expectation& e) { return e.Usual(e.Format("Лишняя информация в выходном файле", "Extra data in the output file")); }},
 
   // A read that fails is the machine's: never the end of the data, whoever's file it is.
   {"OutputReadFails", "2", kAccepted, Every,
@@ -302,17 +315,17 @@ const Fault kFaults[] = {
        ReadFails(s.Output());
      }
    },
-   [](const Expectation& e) { return e.Usual(Failure("Ошибка чтения " + e.quoted.output)); }},
+   [](const Expectation& e) { return e.Usual(e.Failure("Ошибка чтения " + e.quoted.output, "Read error " + e.quoted.output)); }},
   {"AnswerReadFails", "2", kAccepted, Every,
    [](const Site& s) { ReadFails(s.Answer()); },
    [](const Expectation& e) {
-     return e.Usual(
-         Failure("Ошибка чтения " + e.quoted.answer + " (" + e.quoted.answer + ")"));
+     return e.Usual(e.Failure("Ошибка чтения " + e.quoted.answer + " (" + e.quoted.answer + ")",
+                              "Read error " + e.quoted.answer + " (" + e.quoted.answer + ")"));
    }},
   // A correct output, then a read that fails: the output may have been cut.
   {"OutputCutByAFailedRead", "2", kAccepted, OutputOnStandardInput,
    [](const Site& s) { s.options.InputFromTerminalThatHangsUp("6 1 2 3\n"); },
-   [](const Expectation& e) { return e.Usual(Failure("Ошибка чтения stdin")); }},
+   [](const Expectation& e) { return e.Usual(e.Failure("Ошибка чтения stdin", "Read error stdin")); }},
 
   // An output that may not be read is one that a contestant's program can make so.
   {"OutputThatMayNotBeRead", "2", kAccepted, NamedOutput,
@@ -320,19 +333,19 @@ const Fault kFaults[] = {
      std::filesystem::permissions(s.Output(), std::filesystem::perms::none);
      s.options.WithoutPermissionOverride();
    },
-   [](const Expectation& e) { return e.Usual(Format(" Отсутствует файл " + e.quoted.output)); },
+   [](const Expectation& e) { return e.Usual(e.Format(" Отсутствует файл " + e.quoted.output, " Missing file " + e.quoted.output)); },
    nullptr, Limit::kNone, true},
 
   // With no answer, a checker that reads while the answer has data must not judge against
   // nothing and accept an empty output.
   {"MissingAnswerAskedWhetherDataAreLeft", "tokens", {kTriangle, "", "6"}, Every,
    [](const Site& s) { std::filesystem::remove(s.Answer()); },
-   [](const Expectation& e) { return e.Usual(Failure(" Отсутствует файл " + e.quoted.answer)); }},
+   [](const Expectation& e) { return e.Usual(e.Failure(" Отсутствует файл " + e.quoted.answer, " Missing file " + e.quoted.answer)); }},
 
   {"StackLimit", "2", kLongRefusal, Every,
    [](const Site& s) { s.options.StackLimit(kStatedStackLimit).EmptyEnvironment(); },
    [](const Expectation& e) {
-     return e.Usual(Format(" Вместо \"" + kLongToken + "\" ожидалось вещественное"));
+     return e.Usual(e.LongRefusal());
    }, nullptr, Limit::kStack},
 };
 // clang-format on
@@ -426,9 +439,9 @@ TEST_P(EverySystem, EveryLimitOfDescriptorsEndsInTheVerdictOrACheckerFailure) {
         system, kAccepted, [limit](const Site& s) { s.options.DescriptorLimit(limit); }, box);
     const Names quoted = system.Quoted(box, {});
     const Expectation e{system, quoted, kAccepted};
-    std::vector<Decision> decisions = {Accepted(), Failure(kWritesNotKeptApart)};
+    std::vector<Decision> decisions = {e.Accepted(), e.Failure(e.WritesNotKeptApart())};
     for (const std::string* name : {&quoted.input, &quoted.output, &quoted.answer}) {
-      decisions.push_back(Failure(NoFreeDescriptor(*name)));
+      decisions.push_back(e.Failure(e.NoFreeDescriptor(*name)));
     }
     std::vector<Judgement> allowed;
     for (const Decision& decision : decisions) {
@@ -437,7 +450,7 @@ TEST_P(EverySystem, EveryLimitOfDescriptorsEndsInTheVerdictOrACheckerFailure) {
     }
     EXPECT_NE(std::ranges::find(allowed, judgement), allowed.end()) << judgement;
     if (limit == 12) {
-      EXPECT_EQ(judgement, e.Usual(Accepted()));
+      EXPECT_EQ(judgement, e.Usual(e.Accepted()));
     }
   }
 }
@@ -465,16 +478,15 @@ TEST_P(EverySystem, AtTheStatedStackLimitEveryRunEndsInItsVerdict) {
     const Names quoted = system.Quoted(refusing, {});
     const Expectation refusal{system, quoted, kLongRefusal};
     ASSERT_EQ(JudgeWith(system, kLongRefusal, limited, refusing),
-              native
-                  ? given_up
-                  : refusal.Usual(Format(" Вместо \"" + kLongToken + "\" ожидалось вещественное")));
+              native ? given_up : refusal.Usual(refusal.LongRefusal()));
 
     Sandbox throwing(CheckerPath(system, "main_throws"));
     const Expectation exception{system, quoted, thrown};
     ASSERT_EQ(JudgeWith(system, thrown, limited, throwing),
-              native
-                  ? given_up
-                  : exception.Usual(Failure("Необработанное исключение: Ответ жюри: ←[2J ? ? 42")));
+              native ? given_up
+                     : exception.Usual(exception.Failure(
+                           "Необработанное исключение: Ответ жюри: \\x1B[2J ✓ \\xFF 42",
+                           "Uncaught exception: Ответ жюри: \\x1B[2J ✓ \\xFF 42")));
   }
 }
 

@@ -56,6 +56,19 @@ std::string ToCp866(std::string_view utf8) {
   return bytes;
 }
 
+std::string AsCodePage866Shows(std::string_view utf8) {
+  std::string shown;
+  std::size_t from = 0;
+  for (std::size_t i = 1; i <= utf8.size(); ++i) {
+    if (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
+    const std::string_view character = utf8.substr(from, i - from);
+    const std::optional<std::u32string> c = DecodeUtf8(character);
+    shown += c && kalvrin::cp866::Encode((*c)[0]) >= 0 ? std::string(character) : "?";
+    from = i;
+  }
+  return shown;
+}
+
 Sandbox::Sandbox(std::string program) : program_(std::move(program)) {
   const char* temp = std::getenv("TMPDIR");
   std::string pattern =

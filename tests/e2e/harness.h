@@ -35,6 +35,8 @@ std::optional<std::u32string> DecodeUtf8(std::string_view bytes);
 // Text conversion from the test's UTF-8 to the code page 866 of the library's files, by the
 // library's own table; a character outside the code page fails the test.
 std::string ToCp866(std::string_view utf8);
+// UTF-8 text as the native report shows it: each character that code page 866 lacks as "?".
+std::string AsCodePage866Shows(std::string_view utf8);
 
 // A fresh temporary directory, removed with everything in it when the sandbox goes. Names
 // given to its methods and the arguments of Run are relative to it (the child runs there);

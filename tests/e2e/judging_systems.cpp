@@ -36,6 +36,17 @@ std::string EncodeUtf8(std::u32string_view text) {
 
 // --- helpers for the systems ---
 
+// Every byte as its escape \xNN.
+std::string EscapedBytes(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string shown;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    shown += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 15]};
+  }
+  return shown;
+}
+
 std::string Basename(const std::string& path) {
   return std::filesystem::path(path.ends_with('/') ? path.substr(0, path.size() - 1) : path)
       .filename()
@@ -222,7 +233,7 @@ class IcpcJudge : public JudgingSystem {
   std::string protocol() const override { return "icpc"; }
   bool has_feedback_directory() const override { return true; }
   std::string usage() const override {
-    return "Программа должна запускаться с параметрами: "
+    return "The checker must be run with the arguments: "
            "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [...] < <OUTPUT-FILE>";
   }
 
@@ -271,9 +282,7 @@ class IcpcJudge : public JudgingSystem {
     const std::string earlier(setting.feedback == Feedback::kEarlierMessage ? kEarlierMessage : "");
     if (setting.feedback == Feedback::kRegularFile || setting.feedback == Feedback::kMissing) {
       const std::string failure =
-          "Облом " +
-          FirstCharacters("Невозможно дописать файл " + quoted.feedback + "judgemessage.txt") +
-          "\n";
+          "FAIL Check failed Cannot append to the file " + quoted.feedback + "judgemessage.txt\n";
       const int failed = kStatuses.checker_failure;
       return {failed, VerdictOf(failed, files), failure + decision.line, ""};
     }
@@ -393,7 +402,9 @@ class IcpcJudge : public JudgingSystem {
       for (const auto& entry : std::filesystem::directory_iterator(path)) {
         const std::string file = entry.path().filename().string();
         const bool score_file = file == "score.txt" || file == "score_multiplier.txt";
-        if (file != "judgemessage.txt" && file != "judgeerror.txt" && !(scored && score_file)) {
+        // teammessage.txt is the team's, which the judge shows them: read, and not here.
+        if (file != "judgemessage.txt" && file != "judgeerror.txt" && file != "teammessage.txt" &&
+            !(scored && score_file)) {
           judgement.unread += file + " ";
         }
       }
@@ -430,7 +441,7 @@ class Cms : public JudgingSystem {
   std::string name() const override { return mode_ ? "CmsBatchAndOutput" : "Cms"; }
   std::string protocol() const override { return "cms"; }
   std::string usage() const override {
-    return "Программа должна запускаться с параметрами: "
+    return "The checker must be run with the arguments: "
            "<INPUT-FILE> <ANSWER-FILE> <OUTPUT-FILE> [batch|outputonly]";
   }
 
@@ -469,12 +480,17 @@ class Cms : public JudgingSystem {
     if (decision.verdict == Verdict::kRunTimeError) {
       return {status, "evaluation failed", "", decision.line};
     }
-    std::u32string message = *DecodeUtf8(SplitFirstLine(decision.line).first);
-    std::ranges::replace_if(message, RefusedByCms, U'?');
+    // A character that CMS refuses is shown as the escapes of its bytes, as a control byte is.
+    std::string message;
+    const std::u32string line = DecodeUtf8(SplitFirstLine(decision.line).first).value();
+    for (const char32_t c : line) {
+      const std::string bytes = EncodeUtf8(std::u32string(1, c));
+      message += RefusedByCms(c) ? EscapedBytes(bytes) : bytes;
+    }
     const std::string verdict = decision.verdict == Verdict::kAccepted         ? "score 1"
                                 : decision.verdict == Verdict::kCheckerFailure ? "evaluation failed"
                                                                                : "score 0";
-    return {status, verdict, EncodeUtf8(message), ""};
+    return {status, verdict, message, ""};
   }
 
  protected:
@@ -649,7 +665,7 @@ class Dmoj : public JudgingSystem {
   std::string name() const override { return "Dmoj"; }
   std::string protocol() const override { return "dmoj"; }
   std::string usage() const override {
-    return "Программа должна запускаться с параметрами: <INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE>";
+    return "The checker must be run with the arguments: <INPUT-FILE> <OUTPUT-FILE> <ANSWER-FILE>";
   }
 
   Judgement Judge(const Sandbox& box, const TestFiles& files,
@@ -801,6 +817,70 @@ std::string WithoutRunTimeErrorLocations(std::string text) {
     if (hex) text.replace(location, 9, "XXXX:XXXX");
   }
   return text;
+}
+
+bool SpeaksEnglish(const JudgingSystem& system) {
+  const std::string protocol = system.protocol();
+  return protocol == "icpc" || protocol == "cms" || protocol == "dmoj";
+}
+
+std::string Said(const JudgingSystem& system, const std::string& russian,
+                 const std::string& english) {
+  return SpeaksEnglish(system) ? english : russian;
+}
+
+std::string Refused(const JudgingSystem& system, const std::string& native,
+                    const std::string& russian, const std::string& english) {
+  return system.protocol() == "native" ? native : Said(system, russian, english);
+}
+
+std::string DisplayName(const JudgingSystem& system, Verdict verdict, std::optional<bool> english) {
+  const bool in_english = english.value_or(SpeaksEnglish(system));
+  switch (verdict) {
+    case Verdict::kAccepted:
+      return "ok";
+    case Verdict::kWrongAnswer:
+      return in_english ? "WA Wrong answer" : "WA Неверный ответ";
+    case Verdict::kPresentationError:
+      return in_english ? "PE Presentation error" : "PE Неверный формат вывода";
+    default:
+      return in_english ? "FAIL Check failed" : "Облом";
+  }
+}
+
+Decision Decided(const JudgingSystem& system, Verdict verdict, const std::string& comment,
+                 std::optional<bool> english) {
+  const std::string name = DisplayName(system, verdict, english);
+  if (system.protocol() == "native") {
+    const std::string cut = FirstCharacters(comment);
+    return {verdict, name, cut, name + " " + cut + "\n"};
+  }
+  const std::string trimmed =
+      comment.substr(std::min(comment.find_first_not_of(' '), comment.size()));
+  return {verdict, name, trimmed, name + (trimmed.empty() ? "" : " " + trimmed) + "\n"};
+}
+
+std::string QuotedBytes(std::string_view bytes) {
+  std::string shown;
+  for (std::size_t i = 0; i < bytes.size();) {
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead >= 0xC2 && lead < 0xE0) length = 2;
+    if (lead >= 0xE0 && lead < 0xF0) length = 3;
+    if (lead >= 0xF0 && lead < 0xF5) length = 4;
+    const std::optional<std::u32string> c =
+        length <= bytes.size() - i ? DecodeUtf8(bytes.substr(i, length)) : std::nullopt;
+    const bool control = c && ((*c)[0] < 0x20 || ((*c)[0] >= 0x7F && (*c)[0] < 0xA0));
+    if (c && !control) {
+      shown += bytes.substr(i, length);
+      i += length;
+      continue;
+    }
+    if (!c) length = 1;
+    shown += EscapedBytes(bytes.substr(i, length));
+    i += length;
+  }
+  return shown;
 }
 
 std::string FirstCharacters(std::string_view utf8, std::size_t count) {

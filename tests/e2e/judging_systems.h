@@ -119,6 +119,29 @@ class JudgingSystem {
 // argument), ejudge (a problem with use_corr) and DMOJ.
 const std::vector<std::shared_ptr<const JudgingSystem>>& JudgingSystems();
 
+// Whether the protocol's checkers speak English by default (icpc, cms, dmoj); the native protocol
+// and ejudge speak Russian.
+bool SpeaksEnglish(const JudgingSystem& system);
+// The text of the system's language.
+std::string Said(const JudgingSystem& system, const std::string& russian,
+                 const std::string& english);
+// A refusal, in the native protocol's own form or, in the others, in the form that says where.
+std::string Refused(const JudgingSystem& system, const std::string& native,
+                    const std::string& russian, const std::string& english);
+// The verdict's display name in the system's language, or in English or Russian as `english` says
+// for a checker built with a language of its own.
+std::string DisplayName(const JudgingSystem& system, Verdict verdict,
+                        std::optional<bool> english = std::nullopt);
+// The library's decision of `verdict` with `comment` as the system's protocol reports it: the
+// native message line puts the name, a space and the comment cut to 255 characters; the others
+// put one space between the name and the comment without the spaces that begin it, and none
+// where the comment is empty.
+Decision Decided(const JudgingSystem& system, Verdict verdict, const std::string& comment,
+                 std::optional<bool> english = std::nullopt);
+// Bytes as the protocols other than the native one quote them: UTF-8 where they are, and the
+// escape \xNN of every byte that is not part of a character or is a control character.
+std::string QuotedBytes(std::string_view bytes);
+
 // The text with the location of every run-time error line ("Runtime error NNN at XXXX:XXXX.")
 // written as XXXX:XXXX, since a location depends on the build.
 std::string WithoutRunTimeErrorLocations(std::string text);

@@ -30,55 +30,88 @@ constexpr const char* kTriangle = "3 3\n0 0\n4 0\n0 3\n";
 constexpr char kControlBytes[] = "\x00\x01\x07\x14\x15\x1b[2J\x7f\xf8\xfa\xfd\xff";
 const std::string kControlToken(kControlBytes, sizeof kControlBytes - 1);
 
+// The comment of a case in each form: the native protocol's; and, where the case's text is the
+// library's, that of the other protocols in Russian (ejudge) and in English (icpc, cms, dmoj).
+// An empty form is the one before it. UTF-8. {input}, {output} and {answer} stand for the names
+// that the checker quotes for the files, {usage} for the protocol's command line; a run-time
+// error gives its number instead.
+struct Comment {
+  std::string native;
+  std::string russian = "";
+  std::string english = "";
+};
+
 struct Case {
   const char* name;
   TestFiles files;
   Verdict verdict;
-  // UTF-8. {input}, {output} and {answer} stand for the names that the checker quotes for the
-  // files, {usage} for the protocol's command line; a run-time error gives its number instead.
-  std::string comment;
+  Comment comment;
   Setting setting = {};
 };
 
+// The contestant's area refused, at the start of the output.
+Comment RefusedArea(const std::string& token) {
+  return {" Вместо \"" + token + "\" ожидалось вещественное",
+          "ожидалось вещественное число, найдено \"" + e2e::QuotedBytes(token) +
+              "\" (вывод, строка 1, столбец 1)",
+          "expected a real number, found \"" + e2e::QuotedBytes(token) +
+              "\" (output, line 1, column 1)"};
+}
+
+const Comment kMalformedJuryAnswer = {
+    " Вместо \"6,0\" ожидалось вещественное ({answer})",
+    "ожидалось вещественное число, найдено \"6,0\" (файл ответа {answer}, строка 1, столбец 1)",
+    "expected a real number, found \"6,0\" (answer file {answer}, line 1, column 1)"};
+const Comment kMissingOutput = {" Отсутствует файл {output}", "", " Missing file {output}"};
+
 // clang-format off
 const Case kCases[] = {
-  {"Accepted", {kExample, "12\n1 2 4 5\n", "12"}, Verdict::kAccepted, "ok!"},
+  {"Accepted", {kExample, "12\n1 2 4 5\n", "12"}, Verdict::kAccepted, {"ok!"}},
   {"WrongAnswer", {kTriangle, "6 1 2 3", "7"}, Verdict::kWrongAnswer,
-   "There is a better solution!"},
+   {"There is a better solution!"}},
   {"PresentationError", {kTriangle, "six 1 2 3", "6"}, Verdict::kPresentationError,
-   " Вместо \"six\" ожидалось вещественное"},
+   RefusedArea("six")},
   {"TrailingData", {kExample, "12\n1 2 4 5\n6", "12"}, Verdict::kPresentationError,
-   "Лишняя информация в выходном файле"},
+   {"Лишняя информация в выходном файле", "", "Extra data in the output file"}},
   {"MalformedJuryAnswer", {kTriangle, "6 1 2 3", "6,0"}, Verdict::kCheckerFailure,
-   " Вместо \"6,0\" ожидалось вещественное ({answer})"},
-  {"JuryBeaten", {kTriangle, "6 1 2 3", "5"}, Verdict::kCheckerFailure, "Attantion!!!"},
+   kMalformedJuryAnswer},
+  {"JuryBeaten", {kTriangle, "6 1 2 3", "5"}, Verdict::kCheckerFailure, {"Attantion!!!"}},
   {"RangeCheck", {"11 3\n0 0\n4 0\n0 3\n", "6 1 2 3 1 2 3 1 2 3 1 2", "6"},
-   Verdict::kRunTimeError, "201"},
+   Verdict::kRunTimeError, {"201"}},
   {"RealOverflow", {"3 3\n0 0\n1e4000 0\n0 1e4000\n", "6 1 2 3", "6"}, Verdict::kRunTimeError,
-   "205"},
-  {"MissingOutput", {kTriangle, std::nullopt, "6"}, Verdict::kPresentationError,
-   " Отсутствует файл {output}"},
+   {"205"}},
+  {"MissingOutput", {kTriangle, std::nullopt, "6"}, Verdict::kPresentationError, kMissingOutput},
   {"ControlAndCodePageBytesQuoted", {kTriangle, kControlToken + " 1 2 3", "6"},
-   Verdict::kPresentationError, " Вместо \" ☺•¶§←[2J⌂°·¤\u00A0\" ожидалось вещественное"},
+   Verdict::kPresentationError,
+   {" Вместо \" ☺•¶§←[2J⌂°·¤\u00A0\" ожидалось вещественное", RefusedArea(kControlToken).russian,
+    RefusedArea(kControlToken).english}},
+  // A contestant's UTF-8 is quoted as it is outside the native protocol, and bytes that are no
+  // UTF-8 as escapes; the native protocol shows each byte as its character of code page 866.
+  {"ValidUtf8Quoted", {kTriangle, "¯\\_(ツ)_/¯ 1 2 3", "6"}, Verdict::kPresentationError,
+   {" Вместо \"┬п\\_(уГД)_/┬п\" ожидалось вещественное", RefusedArea("¯\\_(ツ)_/¯").russian,
+    RefusedArea("¯\\_(ツ)_/¯").english}},
+  {"InvalidUtf8Quoted", {kTriangle, "r\xE9sultat\xE2\x80 1 2 3", "6"},
+   Verdict::kPresentationError,
+   {" Вместо \"rщsultatтА\" ожидалось вещественное", RefusedArea("r\xE9sultat\xE2\x80").russian,
+    RefusedArea("r\xE9sultat\xE2\x80").english}},
 
-  {"AcceptedAtPathsBeyond79Bytes", {kExample, "12\n1 2 4 5\n", "12"}, Verdict::kAccepted, "ok!",
+  {"AcceptedAtPathsBeyond79Bytes", {kExample, "12\n1 2 4 5\n", "12"}, Verdict::kAccepted, {"ok!"},
    {.paths = Paths::kBeyond79Bytes}},
-  {"AcceptedAtPathsBeyond255Bytes", {kExample, "12\n1 2 4 5\n", "12"}, Verdict::kAccepted, "ok!",
+  {"AcceptedAtPathsBeyond255Bytes", {kExample, "12\n1 2 4 5\n", "12"}, Verdict::kAccepted, {"ok!"},
    {.paths = Paths::kBeyond255Bytes}},
   {"MissingOutputAtPathsBeyond255Bytes", {kTriangle, std::nullopt, "6"},
-   Verdict::kPresentationError, " Отсутствует файл {output}", {.paths = Paths::kBeyond255Bytes}},
+   Verdict::kPresentationError, kMissingOutput, {.paths = Paths::kBeyond255Bytes}},
   {"MalformedJuryAnswerAtPathsBeyond255Bytes", {kTriangle, "6 1 2 3", "6,0"},
-   Verdict::kCheckerFailure, " Вместо \"6,0\" ожидалось вещественное ({answer})",
-   {.paths = Paths::kBeyond255Bytes}},
+   Verdict::kCheckerFailure, kMalformedJuryAnswer, {.paths = Paths::kBeyond255Bytes}},
 
   {"FeedbackDirectoryIsARegularFile", {kExample, "12\n1 2 4 5\n", "12"}, Verdict::kAccepted,
-   "ok!", {.feedback = Feedback::kRegularFile}},
+   {"ok!"}, {.feedback = Feedback::kRegularFile}},
   {"FeedbackDirectoryMissing", {kTriangle, "6 1 2 3", "7"}, Verdict::kWrongAnswer,
-   "There is a better solution!", {.feedback = Feedback::kMissing}},
+   {"There is a better solution!"}, {.feedback = Feedback::kMissing}},
   {"EarlierJudgeMessageAppendedTo", {kTriangle, "6 1 2 3", "7"}, Verdict::kWrongAnswer,
-   "There is a better solution!", {.feedback = Feedback::kEarlierMessage}},
+   {"There is a better solution!"}, {.feedback = Feedback::kEarlierMessage}},
 
-  {"OnlyTwoArguments", {kExample, "12\n1 2 4 5\n", "12"}, Verdict::kCheckerFailure, "{usage}",
+  {"OnlyTwoArguments", {kExample, "12\n1 2 4 5\n", "12"}, Verdict::kCheckerFailure, {"{usage}"},
    {.arguments = Arguments::kOnlyTheFirstTwo}},
 };
 // clang-format on
@@ -94,19 +127,6 @@ const Build kBuilds[] = {
     {"SingleFile", KALVRIN_E2E_SINGLE_FILE_CHECKERS},
 };
 
-std::string DisplayName(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kAccepted:
-      return "ok";
-    case Verdict::kWrongAnswer:
-      return "WA Неверный ответ";
-    case Verdict::kPresentationError:
-      return "PE Неверный формат вывода";
-    default:
-      return "Облом";
-  }
-}
-
 void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos;
        at = text.find(from, at + to.size())) {
@@ -114,25 +134,30 @@ void ReplaceAll(std::string& text, std::string_view from, const std::string& to)
   }
 }
 
+std::string CommentFor(const Case& c, const JudgingSystem& system) {
+  const Comment& comment = c.comment;
+  const std::string& russian = comment.russian.empty() ? comment.native : comment.russian;
+  const std::string& english = comment.english.empty() ? russian : comment.english;
+  return e2e::Refused(system, comment.native, russian, english);
+}
+
 Decision DecisionFor(const Case& c, const JudgingSystem& system, const Names& quoted) {
   if (c.verdict == Verdict::kRunTimeError) {
-    return {c.verdict, "", "", "Runtime error " + c.comment + " at XXXX:XXXX.\r\n",
-            std::stoi(c.comment)};
+    return {c.verdict, "", "", "Runtime error " + c.comment.native + " at XXXX:XXXX.\r\n",
+            std::stoi(c.comment.native)};
   }
   // A judge of the ICPC format hands every output on the standard input, even an empty one: a
   // standard input that is not open is the judge's fault.
   if (!c.files.output && system.protocol() == "icpc") {
-    const std::string failure = " Невозможно открыть файл stdin (дескриптор не открыт)";
-    return {Verdict::kCheckerFailure, "Облом", failure, "Облом " + failure + "\n"};
+    return e2e::Decided(system, Verdict::kCheckerFailure,
+                        " Cannot open the file stdin (descriptor not open)");
   }
-  std::string comment = c.comment;
+  std::string comment = CommentFor(c, system);
   ReplaceAll(comment, "{input}", quoted.input);
   ReplaceAll(comment, "{output}", quoted.output);
   ReplaceAll(comment, "{answer}", quoted.answer);
   ReplaceAll(comment, "{usage}", system.usage());
-  comment = e2e::FirstCharacters(comment);
-  const std::string name = DisplayName(c.verdict);
-  return {c.verdict, name, comment, name + " " + comment + "\n"};
+  return e2e::Decided(system, c.verdict, comment);
 }
 
 struct Run {

@@ -17,15 +17,35 @@ Real As(REAL x) {
   return Real::FromBits(x.negative(), x.biased_exponent(), x.significand());
 }
 
+// Each operation in a function of its own, out of line: a compiler that takes a real operation
+// for free of effects may join the branches of a choice, or compute them all before choosing,
+// and the unit reports a trap at its next instruction, which a joined branch would share.
+template <typename Real>
+[[gnu::noinline]] bool SumIsZero(Real a, Real b) {
+  return a + b == 0;
+}
+template <typename Real>
+[[gnu::noinline]] bool ProductIsZero(Real a, Real b) {
+  return a * b == 0;
+}
+template <typename Real>
+[[gnu::noinline]] bool QuotientIsZero(Real a, Real b) {
+  return a / b == 0;
+}
+template <typename Real>
+[[gnu::noinline]] bool RootIsZero(Real a) {
+  return sqrt(a) == 0;
+}
+
 // Every operation has a place of its own in the code, at which its run-time error is reported.
 template <typename Real>
 [[noreturn]] void Compute(const TString& operation) {
   const Real a = As<Real>(inf.ReadReal());
   const Real b = As<Real>(inf.ReadReal());
-  if (operation == "sum" && a + b != 0) QUIT(_OK, "no run-time error");
-  if (operation == "product" && a * b != 0) QUIT(_OK, "no run-time error");
-  if (operation == "quotient" && a / b != 0) QUIT(_OK, "no run-time error");
-  if (operation == "root" && sqrt(a) != 0) QUIT(_OK, "no run-time error");
+  if (operation == "sum" && !SumIsZero(a, b)) QUIT(_OK, "no run-time error");
+  if (operation == "product" && !ProductIsZero(a, b)) QUIT(_OK, "no run-time error");
+  if (operation == "quotient" && !QuotientIsZero(a, b)) QUIT(_OK, "no run-time error");
+  if (operation == "root" && !RootIsZero(a)) QUIT(_OK, "no run-time error");
   QUIT(_Fail, "real_error: unknown operation, or a result of zero");
 }
 

@@ -16,9 +16,12 @@
 
 namespace {
 
-const std::string kMainEnded =
+const std::string kMainEndedRussian =
     "Программа проверки закончилась без QUIT: main() вернула управление или вызвала exit()";
-const std::string kUncaught = "Необработанное исключение";
+const std::string kMainEndedEnglish =
+    "The checker ended without QUIT: main() returned or called exit()";
+const std::string kUncaughtRussian = "Необработанное исключение";
+const std::string kUncaughtEnglish = "Uncaught exception";
 
 // Where a protocol's message goes.
 enum class Channel { kConsole, kStandardOutput, kStandardError, kFeedback };
@@ -30,6 +33,10 @@ struct Protocol {
   bool output_on_standard_input;
   Channel message;
   int failure_status;
+  bool english;  // the language of the library's texts
+
+  const std::string& MainEnded() const { return english ? kMainEndedEnglish : kMainEndedRussian; }
+  const std::string& Uncaught() const { return english ? kUncaughtEnglish : kUncaughtRussian; }
 };
 
 void PrintTo(const Protocol& protocol, std::ostream* os) {
@@ -37,11 +44,11 @@ void PrintTo(const Protocol& protocol, std::ostream* os) {
 }
 
 const Protocol kProtocols[] = {
-    {"native", "", {"in", "out", "ans"}, false, Channel::kConsole, 4},
-    {"icpc", "-icpc", {"in", "ans", "feedback/"}, true, Channel::kFeedback, 1},
-    {"cms", "-cms", {"in", "ans", "out"}, false, Channel::kStandardError, 1},
-    {"ejudge", "-ejudge", {"in", "out", "ans"}, false, Channel::kStandardOutput, 6},
-    {"dmoj", "-dmoj", {"in", "out", "ans"}, false, Channel::kStandardOutput, 2},
+    {"native", "", {"in", "out", "ans"}, false, Channel::kConsole, 4, false},
+    {"icpc", "-icpc", {"in", "ans", "feedback/"}, true, Channel::kFeedback, 1, true},
+    {"cms", "-cms", {"in", "ans", "out"}, false, Channel::kStandardError, 1, true},
+    {"ejudge", "-ejudge", {"in", "out", "ans"}, false, Channel::kStandardOutput, 6, false},
+    {"dmoj", "-dmoj", {"in", "out", "ans"}, false, Channel::kStandardOutput, 2, true},
 };
 
 // All that a run leaves for the judging system.
@@ -95,7 +102,8 @@ Ending Report(const Protocol& protocol, int status, const std::string& name,
 }
 
 Ending Failure(const Protocol& protocol, const std::string& comment) {
-  return Report(protocol, protocol.failure_status, "Облом", comment);
+  return Report(protocol, protocol.failure_status, protocol.english ? "FAIL Check failed" : "Облом",
+                comment);
 }
 
 class EveryProtocol : public testing::TestWithParam<Protocol> {};
@@ -106,19 +114,26 @@ INSTANTIATE_TEST_SUITE_P(RunEnd, EveryProtocol, testing::ValuesIn(kProtocols),
 // Without the library's catch, such a run exits 0 with no report, which several judging
 // systems read as accepted.
 TEST_P(EveryProtocol, AReturnFromMainIsACheckerFailure) {
-  EXPECT_EQ(RunChecker(GetParam(), "main_returns", "return"), Failure(GetParam(), kMainEnded));
+  EXPECT_EQ(RunChecker(GetParam(), "main_returns", "return"),
+            Failure(GetParam(), GetParam().MainEnded()));
 }
 
 // The start-up runs, and so catches the return, although main() refers to nothing of it.
 TEST_P(EveryProtocol, ACheckerOfCheckedArraysAloneStartsUp) {
-  EXPECT_EQ(RunChecker(GetParam(), "checked_only", ""), Failure(GetParam(), kMainEnded));
+  EXPECT_EQ(RunChecker(GetParam(), "checked_only", ""),
+            Failure(GetParam(), GetParam().MainEnded()));
 }
 
-// The what() is text of the program's own, made at run time in UTF-8: Cyrillic kept, an escape
-// byte shown as its glyph, a character that code page 866 lacks and a malformed byte as "?".
+// The what() is text of the program's own, made at run time in UTF-8. In the native protocol:
+// Cyrillic kept, an escape byte shown as its glyph, a character that code page 866 lacks and a
+// malformed byte as "?"; in the others every character kept, and the escape byte and the
+// malformed one as escapes.
 TEST_P(EveryProtocol, AnExceptionIsACheckerFailureThatCarriesItsText) {
-  EXPECT_EQ(RunChecker(GetParam(), "main_throws", "text"),
-            Failure(GetParam(), kUncaught + ": Ответ жюри: ←[2J ? ? 42"));
+  const Protocol& protocol = GetParam();
+  EXPECT_EQ(RunChecker(protocol, "main_throws", "text"),
+            Failure(protocol, protocol.Uncaught() + (std::string_view(protocol.name) == "native"
+                                                         ? ": Ответ жюри: ←[2J ? ? 42"
+                                                         : ": Ответ жюри: \\x1B[2J ✓ \\xFF 42")));
 }
 
 // Under an emulator the guest stack does not follow the limit.
@@ -138,7 +153,8 @@ TEST_P(EveryProtocol, AnExhaustedStackIsRunTimeError202) {
 TEST_P(EveryProtocol, TheCheckersOwnPrintsLeaveTheVerdictAlone) {
   const std::string out = "debug to stdout\n";
   const std::string err = "debug to stderr\n";
-  const std::string verdict = "WA Неверный ответ Не то число";
+  const std::string verdict =
+      std::string(GetParam().english ? "WA Wrong answer" : "WA Неверный ответ") + " Не то число";
   const std::string name = GetParam().name;
   Ending expected;
   if (name == "native") expected = {2, out, err + verdict + " \n", std::nullopt, std::nullopt};
@@ -159,7 +175,7 @@ const Protocol& Dmoj() {
 }
 
 TEST(RunEnd, ExitBeforeQuitIsACheckerFailureToo) {
-  EXPECT_EQ(RunChecker(Native(), "main_returns", "exit"), Failure(Native(), kMainEnded));
+  EXPECT_EQ(RunChecker(Native(), "main_returns", "exit"), Failure(Native(), Native().MainEnded()));
 }
 
 TEST(RunEnd, TheFailureOfAReturnGoesToTheResultFile) {
@@ -170,8 +186,8 @@ TEST(RunEnd, TheFailureOfAReturnGoesToTheResultFile) {
   const e2e::RunResult run = box.Run({"in", "out", "ans", "res"});
   EXPECT_EQ(run.exit_status, 4) << run;
   EXPECT_EQ(run.err, "\n");
-  EXPECT_EQ(box.Read("res"),
-            test_support::ResultFileText(4, e2e::ToCp866("Облом"), e2e::ToCp866(kMainEnded)));
+  EXPECT_EQ(box.Read("res"), test_support::ResultFileText(4, e2e::ToCp866("Облом"),
+                                                          e2e::ToCp866(kMainEndedRussian)));
 }
 
 // The start-up of a checker of checked arrays alone checks the command line too.
@@ -196,18 +212,17 @@ std::string WhatOf(Fail fail) {
   return "";
 }
 
-TEST(RunEnd, AnExceptionsCommentIsItsWhatCutAt255Bytes) {
+TEST(RunEnd, AnExceptionsCommentIsItsWhat) {
   struct Case {
     const char* kind;
     std::string comment;
   };
-  const std::size_t prefix = 27;  // "Необработанное исключение: " in code page 866
   const Case cases[] = {
-      {"at", kUncaught + ": " + WhatOf([] { return std::vector<int>(3).at(5); })},
-      {"stoi", kUncaught + ": " + WhatOf([] { return std::stoi("x"); })},
-      {"long", kUncaught + ": " + std::string(255 - prefix, 'x')},
+      {"at", kUncaughtEnglish + ": " + WhatOf([] { return std::vector<int>(3).at(5); })},
+      {"stoi", kUncaughtEnglish + ": " + WhatOf([] { return std::stoi("x"); })},
+      {"long", kUncaughtEnglish + ": " + std::string(300, 'x')},
       // An exception of no standard type has no text to give.
-      {"int", kUncaught},
+      {"int", kUncaughtEnglish},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

@@ -38,21 +38,33 @@ std::optional<Column> ColumnOf(const JudgingSystem& system) {
   return std::nullopt;  // BAPCtools refuses a scored problem
 }
 
+// A text in Russian and in English; one given alone is both.
+struct Texts {
+  constexpr Texts(const char* both) : russian(both), english(both) {}  // NOLINT
+  constexpr Texts(const char* russian, const char* english) : russian(russian), english(english) {}
+  const char* russian;
+  const char* english;
+  std::string In(Column column) const {
+    return column == kNative || column == kEjudge ? russian : english;
+  }
+};
+
 struct Case {
   const char* name;
   const char* input;  // the fraction and the comment
   const char* output;
-  const char* display_name;  // the library's verdict, as its message names it
-  const char* comment;       // UTF-8
+  Texts display_name;  // the library's verdict, as its message names it
+  Texts comment;       // UTF-8
   std::array<Expected, kColumns> expected;
 };
 
-constexpr const char* kWhole = "ok";
-constexpr const char* kPart = "PC Частично-верный ответ";
-constexpr const char* kNothing = "WA Неверный ответ";
-constexpr const char* kPresentation = "PE Неверный формат вывода";
-constexpr const char* kFailure = "Облом";
-constexpr const char* kNotFinite = "Оценка не является конечным числом: ожидалась доля от 0 до 1";
+constexpr Texts kWhole = "ok";
+constexpr Texts kPart{"PC Частично-верный ответ", "PC Partly correct"};
+constexpr Texts kNothing{"WA Неверный ответ", "WA Wrong answer"};
+constexpr Texts kPresentation{"PE Неверный формат вывода", "PE Presentation error"};
+constexpr Texts kFailure{"Облом", "FAIL Check failed"};
+constexpr Texts kNotFinite{"Оценка не является конечным числом: ожидалась доля от 0 до 1",
+                           "The score is no finite number: expected a fraction from 0 to 1"};
 
 // clang-format off
 const Case kCases[] = {
@@ -77,17 +89,20 @@ const Case kCases[] = {
    {{{1, "partly correct"}, {42, "correct, score 9.99999999"}, {42, "correct, score 9.99999999"},
      {0, "score 0.999999999"}, {5, "WA, score 9"}, {1, "accepted, 9.99999999 points"}}}},
   {"DataAfterAScoredAnswer", "0.5 half", "half and more\n", kPresentation,
-   "Лишняя информация в выходном файле",
+   {"Лишняя информация в выходном файле", "Extra data in the output file"},
    {{{3, "presentation error"}, {43, "wrong-answer, score 0"}, {43, "wrong-answer, score 0"},
      {0, "score 0"}, {4, "PE"}, {1, "wrong answer, 0 points"}}}},
-  {"AboveOne", "1.5 too much", "\n", kFailure, "Оценка 1.5 вне промежутка от 0 до 1",
+  {"AboveOne", "1.5 too much", "\n", kFailure,
+   {"Оценка 1.5 вне промежутка от 0 до 1", "The score 1.5 is outside 0 to 1"},
    {{{4, "checker failure"}, {1, "compare-error"}, {1, "compare-error"}, {1, "evaluation failed"},
      {6, "check failed"}, {2, "internal error"}}}},
   {"JustAboveOne", "1.0000000000000000001 too much", "\n", kFailure,
-   "Оценка 1.00000000000000000010842 вне промежутка от 0 до 1",
+   {"Оценка 1.00000000000000000010842 вне промежутка от 0 до 1",
+    "The score 1.00000000000000000010842 is outside 0 to 1"},
    {{{4, "checker failure"}, {1, "compare-error"}, {1, "compare-error"}, {1, "evaluation failed"},
      {6, "check failed"}, {2, "internal error"}}}},
-  {"Negative", "-0.25 below", "\n", kFailure, "Оценка -0.25 вне промежутка от 0 до 1",
+  {"Negative", "-0.25 below", "\n", kFailure,
+   {"Оценка -0.25 вне промежутка от 0 до 1", "The score -0.25 is outside 0 to 1"},
    {{{4, "checker failure"}, {1, "compare-error"}, {1, "compare-error"}, {1, "evaluation failed"},
      {6, "check failed"}, {2, "internal error"}}}},
   {"NotANumber", "NAN x", "\n", kFailure, kNotFinite,
@@ -116,7 +131,7 @@ const Case kCases[] = {
 // Every byte that the system takes as the checker's message: the message line where it shows
 // one; DMOJ's peg shows nothing, and a failure only as its exit status.
 std::string Shown(Column column, const Case& c, const Expected& expected) {
-  const std::string line = std::string(c.display_name) + " " + c.comment;
+  const std::string line = c.display_name.In(column) + " " + c.comment.In(column);
   if (column == kNative) return line + " \n";
   switch (column) {
     case kCms:
@@ -169,7 +184,7 @@ TEST_P(Scores, TheJudgingSystemReadsTheScore) {
   // DMOJ keeps nothing of a failure's message; nothing else lies where no system looks.
   const bool dmoj_failure = column == kDmoj && expected.exit_status == 2;
   EXPECT_EQ(judgement.unread,
-            dmoj_failure ? std::string(c->display_name) + " " + c->comment + "\n" : "")
+            dmoj_failure ? c->display_name.In(column) + " " + c->comment.In(column) + "\n" : "")
       << judgement;
 }
 
@@ -251,27 +266,28 @@ const ScoreSetup kSetups[] = {
      Scoring::kPassFail,
      nullptr,
      {1, "wrong answer"},
-     "0.7\n1\nPC Частично-верный ответ seven tenths\n"},
+     "0.7\n1\nPC Partly correct seven tenths\n"},
     {"DomjudgeMaxScoreZero",
      "Domjudge",
      Scoring::kScored,
      MaxScoreArgument("max_score=0"),
      {1, "compare-error"},
-     "Облом Неверный аргумент max_score=0: ожидался наибольший балл теста, положительное "
-     "десятичное число\n"},
+     "FAIL Check failed A wrong argument max_score=0: expected the test's maximum score, a "
+     "positive "
+     "decimal\n"},
     {"DomjudgeMaxScoreNoNumber",
      "Domjudge",
      Scoring::kScored,
      MaxScoreArgument("max_score=1e3"),
      {1, "compare-error"},
-     "Облом Неверный аргумент max_score=1e3: ожидался наибольший балл теста, положительное "
-     "десятичное число\n"},
+     "FAIL Check failed A wrong argument max_score=1e3: expected the test's maximum score, a "
+     "positive decimal\n"},
     {"IcpcScoreFileNotWritten",
      "IcpcOutputPiped",
      Scoring::kScored,
      ScoreFileADirectory(),
      {1, "compare-error"},
-     "Облом Невозможно записать файл /",
+     "FAIL Check failed Cannot write the file /",
      true},
     {"EjudgeScoreNotWritten",
      "Ejudge",
@@ -285,7 +301,7 @@ const ScoreSetup kSetups[] = {
      Scoring::kScored,
      MaxScoreArgument("max_score=12.5"),
      {42, "correct, score 8.75"},
-     "PC Частично-верный ответ seven tenths\n"},
+     "PC Partly correct seven tenths\n"},
 };
 
 class ScoreSetups : public testing::TestWithParam<ScoreSetup> {};
@@ -304,7 +320,7 @@ TEST_P(ScoreSetups, TheSystemReadsWhatItsSetupGives) {
       EXPECT_TRUE(judgement.shown.starts_with(setup.shown)) << judgement;
       EXPECT_TRUE(
           judgement.shown.ends_with("score_multiplier.txt\n"
-                                    "PC Частично-верный ответ seven tenths\n"))
+                                    "PC Partly correct seven tenths\n"))
           << judgement;
     } else {
       EXPECT_EQ(judgement.shown, setup.shown) << judgement;

@@ -25,17 +25,17 @@
 
 namespace {
 
-[[noreturn]] void Violated(const char* what, const TString& text) {
+[[noreturn]] void Violated(const char* what, std::string_view text) {
   std::fprintf(stderr, "invariant violated: %s; text (%zu bytes): \"%.*s\"\n", what, text.size(),
                static_cast<int>(text.size()), text.data());
   std::abort();
 }
 
-void Check(bool ok, const char* what, const TString& text) {
+void Check(bool ok, const char* what, std::string_view text) {
   if (!ok) Violated(what, text);
 }
 
-bool ValidCode(int code, const TString& text) {
+bool ValidCode(int code, std::string_view text) {
   return code >= 0 && code <= static_cast<int>(text.size()) + 1;
 }
 
@@ -60,13 +60,13 @@ std::string PlainForm(std::string_view token) {
   std::int32_t exponent = 0;
   if (i < token.size()) {
     std::int16_t code;
-    ParseLongint(TString::FromBytes(token.substr(i + 1)), exponent, code);
+    ParseLongint(token.substr(i + 1), exponent, code);
   }
   return plain + "e" + std::to_string(exponent + shift);
 }
 
-void CompareWithStrtold(const TString& text, const REAL& value) {
-  const long double expected = std::strtold(PlainForm(text.view()).c_str(), nullptr);
+void CompareWithStrtold(std::string_view text, const REAL& value) {
+  const long double expected = std::strtold(PlainForm(text).c_str(), nullptr);
   Check(test_support::BitsOf(value) == test_support::BitsOf(test_support::FieldsOf(expected)),
         "ParseReal and strtold differ in value", text);
 }
@@ -76,8 +76,7 @@ void CompareWithStrtold(const TString& text, const REAL& value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > TString::kMaxLength) return -1;  // tokens never exceed 255 characters
-  const TString text =
-      TString::FromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
 
   std::int32_t longint = 12345;
   std::int16_t longint_code = 12345;
@@ -116,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ParseDecimal(text, decimal, decimal_code);
   Check(ValidCode(decimal_code, text), "ParseDecimal: code out of range", text);
   Check(decimal_code == 0 || decimal == 0, "ParseDecimal: a refused text gives a value", text);
-  const bool has_dollar = text.view().find('$') != std::string_view::npos;
+  const bool has_dollar = text.find('$') != std::string_view::npos;
   if (decimal_code == 0) {
     Check(!has_dollar, "ParseDecimal accepts a \"$\"", text);
     Check(int64_code == 0 && int64 == decimal, "ParseDecimal and ParseInt64 differ", text);
@@ -129,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   if (longint_code == 0) {
-    const bool hexadecimal = text.view().find('$') != std::string_view::npos;
+    const bool hexadecimal = text.find('$') != std::string_view::npos;
     if (hexadecimal) {
       Check(code != 0, "ParseReal accepts a hexadecimal long integer", text);
     } else {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "kalvrin/cp866.h"
 #include "kalvrin/protocol/common.h"
 #include "kalvrin/protocol/protocol.h"
+#include "kalvrin/text.h"
 
 namespace test_support {
 namespace {
@@ -18,13 +18,17 @@ struct Ended {
 }  // namespace
 
 std::ostream& operator<<(std::ostream& os, const Verdict& verdict) {
-  std::string shown;
-  for (const char c : verdict.comment.view()) {
-    char utf8[kalvrin::cp866::kMaxUtf8Length];
-    shown.append(utf8, kalvrin::cp866::AppendUtf8(
-                           kalvrin::cp866::kGlyph[static_cast<unsigned char>(c)], utf8));
-  }
-  return os << "verdict " << int{verdict.res} << ", comment \"" << shown << "\"";
+  return os << "verdict " << int{verdict.res} << ", comment \"" << verdict.comment.view() << "\"";
+}
+
+TString AsNativeReportGivesIt(const TString& text) {
+  char bytes[TString::kMaxLength];
+  return TString::FromBytes(kalvrin::CodePage866Of(text, bytes));
+}
+
+bool operator==(const Verdict& a, const Verdict& b) {
+  if (kalvrin::text_form.utf8) return a.res == b.res && a.comment == b.comment;
+  return a.res == b.res && AsNativeReportGivesIt(a.comment) == AsNativeReportGivesIt(b.comment);
 }
 
 std::optional<Verdict> VerdictOf(const std::function<void()>& run) {
@@ -45,7 +49,9 @@ void StartUp() {}
 
 void Report(TResult res, const TString& msg) {
   const Outcome outcome = Settle(res, msg);
-  throw test_support::Ended{{outcome.res, outcome.comment}};
+  throw test_support::Ended{
+      {outcome.res,
+       text_form.utf8 ? outcome.comment : test_support::AsNativeReportGivesIt(outcome.comment)}};
 }
 
 void ReportScore(const Score& score, const TString& msg) {

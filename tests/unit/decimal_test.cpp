@@ -26,7 +26,7 @@ TEST(DecimalFixture, EveryTextGivesItsExactFields) {
     fields >> text >> sign;
     REAL value;
     std::int16_t code;
-    ParseReal(TString::FromBytes(text), value, code);
+    ParseReal(text, value, code);
     ++checked;
     if (sign == "overflow") {
       EXPECT_NE(code, 0) << text << " is an overflow";

@@ -245,7 +245,7 @@ TEST(ExactValues, AreTheLibrarysConversions) {
         "x", {.low = "-1e6", .high = "1e6", .max_fraction_digits = 6, .exponent = true});
     REAL expected;
     std::int16_t code;
-    ParseReal(TString::FromBytes(text), expected, code);
+    ParseReal(text, expected, code);
     ASSERT_EQ(code, 0);
     EXPECT_EQ(read.biased_exponent(), expected.biased_exponent()) << text;
     EXPECT_EQ(read.significand(), expected.significand()) << text;

@@ -41,8 +41,8 @@ constexpr RealBits kZero{false, 0, 0};
 constexpr RealBits kNegativeZero{true, 0, 0};
 
 // ---------------------------------------------------------------------------------------------
-TString T(const std::string& s) {
-  return TString::FromBytes(s);
+std::string T(const std::string& s) {
+  return s;
 }
 
 struct LongintCase {
@@ -235,7 +235,7 @@ TEST(ParseInt64AndParseDecimal, Table) {
 }
 
 // The conversion under test, giving the fields of the value.
-void ParseReal(const TString& text, RealBits& value, std::int16_t& code) {
+void ParseReal(std::string_view text, RealBits& value, std::int16_t& code) {
   REAL real = 12345;
   ::ParseReal(text, real, code);
   value = BitsOf(real);

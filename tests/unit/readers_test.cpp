@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "kalvrin/kalvrin.h"
+#include "kalvrin/text.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/real.h"
 #include "tests/support/verdict.h"
@@ -325,10 +326,10 @@ TEST_F(Readers, ReadIntegerRange) {
 TEST_F(Readers, RefusedTokenOf250Characters) {
   const std::string token = std::string("1") + std::string(248, '0') + "x";
   ASSERT_EQ(token.size(), 250u);
-  const TString message = RefusedReal(token);
-  ASSERT_EQ(message.size(), 255u);
+  const TString message = test_support::AsNativeReportGivesIt(RefusedReal(token));
+  ASSERT_EQ(message.size(), 255u + 6);  // six letters of two bytes in UTF-8
   EXPECT_EQ(S(message), S(TString(" Вместо \"")) + token.substr(0, 246));
-  EXPECT_EQ(S(RefusedLongint(token)), S(message));
+  EXPECT_EQ(S(test_support::AsNativeReportGivesIt(RefusedLongint(token))), S(message));
   ExpectRefusal(token, _Output, kReadReal, message);
   ExpectRefusal(token, _Output, kReadLongint, message);
   ExpectRefusal(token, _Input, kReadReal, message);
@@ -336,7 +337,7 @@ TEST_F(Readers, RefusedTokenOf250Characters) {
   // A shorter one keeps part of the name: the message of a 200-character token is 230 long.
   const std::string shorter = std::string(199, '7') + ",";
   const TString short_message = RefusedLongint(shorter);
-  ASSERT_EQ(short_message.size(), 230u);
+  ASSERT_EQ(test_support::AsNativeReportGivesIt(short_message), short_message);  // 230 long
   ExpectRefusal(shorter, _Input, kReadLongint, short_message);
   ExpectRefusal(shorter, _Output, kReadLongint, short_message);
 }
@@ -603,6 +604,165 @@ TEST_F(Readers, ReadRealInARangeAtItsEndsAndOneStepPast) {
   ExpectRefusal(
       "-1e-4000", _Output, [](InStream& t) { t.ReadReal(0, 1); },
       Refused("-1e-4000", "вещественное от 0 до 1"));
+}
+
+}  // namespace
+
+namespace {
+
+// Outside the native protocol every refusal says where: the stream (with the file's name for the
+// input and the answer), the line and the column in bytes from 1, and the value's name where the
+// caller gives one; in English here, the texts of an English build.
+class LocatedRefusals : public Readers {
+ protected:
+  void SetUp() override {
+    Readers::SetUp();
+    kalvrin::text_form = {.utf8 = true, .language = kalvrin::Language::kEnglish};
+  }
+  void TearDown() override {
+    kalvrin::text_form = {};
+    Readers::TearDown();
+  }
+
+  // `read` on a fresh stream in `mode` over `bytes` must end the run with `comment`, in which
+  // {where} stands for the stream as the refusal names it.
+  void Expect(const std::string& bytes, TMode mode, const Reader& read, std::string comment) {
+    const std::string path = WriteFile(bytes);
+    const std::string where = mode == _Output  ? "output"
+                              : mode == _Input ? "input file " + path
+                                               : "answer file " + path;
+    comment.replace(comment.find("{where}"), 7, where);
+    const TResult verdict = mode == _Output ? _PE : _Fail;
+    EXPECT_EQ(VerdictOf([&] { read(Open(path, mode)); }),
+              (Verdict{verdict, TString::FromUtf8(comment)}))
+        << testing::PrintToString(bytes);
+  }
+};
+
+TEST_F(LocatedRefusals, EveryReaderSaysWhereAndWhat) {
+  const struct {
+    const char* name;
+    Reader read;
+    const char* what;  // what the reader expected
+    const char* bad;   // a token it refuses
+  } readers[] = {
+      {"ReadLongint", [](InStream& s) { s.ReadLongint("n"); }, "n: expected a 32-bit integer",
+       "1.5"},
+      {"ReadInteger", [](InStream& s) { s.ReadInteger("m"); },
+       "m: expected an integer from -32768 to 32767", "32768"},
+      {"ReadReal", [](InStream& s) { s.ReadReal("x"); }, "x: expected a real number", "1,5"},
+      {"ReadInt64", [](InStream& s) { s.ReadInt64("w"); }, "w: expected a 64-bit integer", "1e3"},
+      {"ReadDecimal", [](InStream& s) { s.ReadDecimal("d"); }, "d: expected a decimal integer",
+       "$10"},
+      {"ReadDecimalInARange", [](InStream& s) { s.ReadDecimal(1, 6, "k"); },
+       "k: expected an integer from 1 to 6", "0"},
+      {"ReadRealInARange", [](InStream& s) { s.ReadReal(1e-5L, 2.5e6L, "area"); },
+       "area: expected a real number from 0.00001 to 2500000", "-1"},
+      {"WithoutAName", [](InStream& s) { s.ReadReal(); }, "expected a real number", "six"},
+  };
+  for (const auto& r : readers) {
+    SCOPED_TRACE(r.name);
+    for (const TMode mode : {_Output, _Input, _Answer}) {
+      // A bad token on line 3, after blanks of every kind: its first byte's column.
+      Expect(
+          std::string("7 7\r\n\n\t  ").append(r.bad).append(" 8"), mode,
+          [&](InStream& s) {
+            if (std::string_view(r.name) != "ReadRealInARange") {
+              s.ReadLongint();
+              s.ReadLongint();
+            } else {
+              s.ReadReal(1e-5L, 2.5e6L);
+              s.ReadReal(1e-5L, 2.5e6L);
+            }
+            r.read(s);
+          },
+          std::string(r.what) + ", found \"" + r.bad + "\" ({where}, line 3, column 4)");
+      // No token: where the data end.
+      Expect(
+          "7\n  ", mode,
+          [&](InStream& s) {
+            s.ReadDecimal();
+            r.read(s);
+          },
+          std::string(r.what) + ", found the end of the file ({where}, line 2, column 3)");
+      // A token longer than 255 bytes: where it begins.
+      Expect(
+          std::string("\n ").append(256, '1'), mode, r.read,
+          std::string(r.what) + ", found a word longer than 255 bytes ({where}, line 2, column 2)");
+    }
+  }
+}
+
+TEST_F(LocatedRefusals, OfTheReadersOfWordsLinesAndCharacters) {
+  Expect(
+      "", _Output, [](InStream& s) { s.ReadWord(Blanks, Blanks); },
+      "expected a word, found the end of the file ({where}, line 1, column 1)");
+  Expect(
+      "ab\ncd", _Answer,
+      [](InStream& s) {
+        s.ReadRestOfLine();
+        s.ReadRestOfLine();
+        s.ReadRestOfLine();
+      },
+      "expected a line, found the end of the file ({where}, line 2, column 3)");
+  Expect(
+      std::string("\n").append(300, 'z'), _Input,
+      [](InStream& s) {
+        s.ReadRestOfLine();
+        s.ReadRestOfLine();
+      },
+      "expected a line, found a word longer than 255 bytes ({where}, line 2, column 256)");
+  Expect(
+      "a", _Output,
+      [](InStream& s) {
+        s.ReadCharacter();
+        s.ReadCharacter();
+      },
+      "expected a character, found the end of the file ({where}, line 1, column 2)");
+  Expect(
+      " abcdef", _Output, [](InStream& s) { s.ReadLongWord(4, "name"); },
+      "name: expected a word, found a word longer than 4 bytes ({where}, line 1, column 6)");
+}
+
+// Lines are counted over every load of the file's buffer, and a token that a load cuts in two
+// is located where it begins.
+TEST_F(LocatedRefusals, LinesAcrossLoads) {
+  std::string lines;
+  for (int i = 0; i < 100000; ++i) lines += "1\n";
+  Expect(
+      lines + "  x", _Output,
+      [](InStream& s) {
+        for (int i = 0; i < 100000; ++i) s.ReadDecimal();
+        s.ReadDecimal();
+      },
+      "expected a decimal integer, found \"x\" ({where}, line 100001, column 3)");
+  // The first load holds 4096 bytes; the token begins two bytes before its end.
+  Expect(
+      std::string(4000, '\n') + std::string(94, ' ') + "abcdefghij", _Output,
+      [](InStream& s) { s.ReadDecimal(); },
+      "expected a decimal integer, found \"abcdefghij\" ({where}, line 4001, column 95)");
+  Expect(
+      std::string(200000, ' ') + "\n" + std::string(1000, ' ') + std::string(300, 'q'), _Output,
+      [](InStream& s) { s.ReadReal(); },
+      "expected a real number, found a word longer than 255 bytes ({where}, line 2, column "
+      "1001)");
+}
+
+// A contestant's bytes are quoted as UTF-8 where they are, and as escapes where they are not.
+TEST_F(LocatedRefusals, TheContestantsBytesQuoted) {
+  Expect(
+      "résultat\x01\xff", _Output, [](InStream& s) { s.ReadReal(); },
+      "expected a real number, found \"résultat\\x01\\xFF\" ({where}, line 1, column 1)");
+}
+
+// In Russian, as ejudge's checkers speak by default.
+TEST_F(LocatedRefusals, InRussian) {
+  kalvrin::text_form.language = kalvrin::Language::kRussian;
+  const std::string path = WriteFile("\n 0");
+  EXPECT_EQ(VerdictOf([&] { Open(path, _Answer).ReadDecimal(1, 6, "k"); }),
+            (Verdict{_Fail, TString::FromUtf8("k: ожидалось целое от 1 до 6, найдено \"0\" (файл "
+                                              "ответа " +
+                                              path + ", строка 2, столбец 2)")}));
 }
 
 }  // namespace

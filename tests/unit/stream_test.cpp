@@ -18,6 +18,7 @@
 
 #include "kalvrin/kalvrin.h"
 #include "kalvrin/open.h"
+#include "kalvrin/text.h"
 #include "tests/support/verdict.h"
 
 namespace {
@@ -403,6 +404,45 @@ TEST_F(Streams, ALongFileNameIsCutFromTheMessage) {
   InStream& stream = Open(path, _Answer);
   EXPECT_EQ(VerdictOf([&] { stream.QUIT(_PE, "bad"); }),
             (Verdict{_Fail, TString::FromBytes(("bad (" + path).substr(0, 255))}));
+}
+
+}  // namespace
+
+namespace {
+
+using test_support::Verdict;
+using test_support::VerdictOf;
+
+// A pipe cannot be read again, so its lines are counted as each load leaves the buffer: the
+// refusal's location is the same as a file's, across loads and with tokens cut by them.
+TEST(PipeOnStandardInputLocations, AreCountedAsTheDataGo) {
+  std::string data;
+  for (int i = 0; i < 100000; ++i) data += "1\n";
+  data += std::string(4000, '\n') + "  xyz";
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const int saved_input = ::dup(STDIN_FILENO);
+  ASSERT_EQ(::dup2(ends[0], STDIN_FILENO), STDIN_FILENO);
+  ::close(ends[0]);
+  std::thread writer([writing = ends[1], &data] {
+    for (std::size_t at = 0; at < data.size(); at += 1000) {
+      const std::string_view piece = std::string_view(data).substr(at, 1000);
+      EXPECT_EQ(::write(writing, piece.data(), piece.size()), std::ssize(piece));
+    }
+    ::close(writing);
+  });
+  kalvrin::text_form = {.utf8 = true, .language = kalvrin::Language::kEnglish};
+  auto stream = std::make_unique<InStream>();
+  kalvrin::OpenStandardInput(*stream, "stdin", _Output);
+  for (int i = 0; i < 100000; ++i) ASSERT_EQ(stream->ReadDecimal(), 1);
+  EXPECT_EQ(VerdictOf([&] { stream->ReadDecimal(); }),
+            (Verdict{_PE,
+                     "expected a decimal integer, found \"xyz\" (output, line 104001, "
+                     "column 3)"}));
+  kalvrin::text_form = {};
+  writer.join();
+  ::dup2(saved_input, STDIN_FILENO);
+  ::close(saved_input);
 }
 
 }  // namespace

@@ -5,26 +5,23 @@
 #include <string>
 
 #include "kalvrin/kalvrin.h"
+#include "kalvrin/text.h"
 
 namespace {
 
-TEST(TString, LiteralsAreStoredInCodePage866) {
-  const TString text = "Облом Ёё ok";
-  EXPECT_EQ(text.view(), "\x8e\xa1\xab\xae\xac \xf0\xf1 ok");
-}
+// Text is UTF-8 from end to end: a literal keeps every character, whatever the script, and a
+// constant with any character compiles.
+constexpr TString kConstant = "résultat — ≤ 数 Вершина №1 √";
+static_assert(kConstant.view() == "résultat — ≤ 数 Вершина №1 √");
 
-TEST(TString, EveryJoinIsCutAt255) {
-  const TString half = TString::FromBytes(std::string(200, 'a'));
-  const TString joined = half + " (" + half + ")";
-  EXPECT_EQ(joined.size(), 255u);
-  EXPECT_EQ(joined.view(), std::string(200, 'a') + " (" + std::string(53, 'a'));
-  EXPECT_EQ(TString::FromBytes(std::string(300, 'b')).size(), 255u);
+TEST(TString, JoinsAreCutAtTheCapacityOnACharacterBoundary) {
+  const TString half = TString::FromUtf8(std::string(600, 'a'));
+  EXPECT_EQ((half + half).size(), TString::kCapacity);
+  // A character of three bytes that would not fit whole is left out whole.
+  const TString almost = TString::FromUtf8(std::string(TString::kCapacity - 2, 'a'));
+  EXPECT_EQ((almost + "—").view(), almost.view());
+  EXPECT_EQ((almost + "é").size(), TString::kCapacity);
 }
-
-// A constant is converted at compile time, where a character that code page 866 lacks would be
-// an error rather than a "?".
-constexpr TString kConstant = "Вершина №1 √";
-static_assert(kConstant.view() == "\x82\xa5\xe0\xe8\xa8\xad\xa0 \xfc\x31 \xfb");
 
 // What a checker hands to QUIT: the forms must all convert, each by the right constructor.
 TString Comment(const TString& t) {
@@ -34,7 +31,7 @@ TString Comment(const TString& t) {
 TEST(TString, TextKnownOnlyAtRunTime) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "ответ %d", 42);
-  EXPECT_EQ(Comment(buffer).view(), "\xae\xe2\xa2\xa5\xe2 42");  // up to its NUL
+  EXPECT_EQ(Comment(buffer).view(), "ответ 42");  // up to its NUL
   for (const bool less : {true, false}) {
     // Both literals are arrays of the same size, so the choice is an array too.
     EXPECT_EQ(Comment(less ? "меньше" : "больше"), less ? TString("меньше") : TString("больше"));
@@ -43,40 +40,85 @@ TEST(TString, TextKnownOnlyAtRunTime) {
   }
   const char* pointer = buffer;
   EXPECT_EQ(Comment(pointer), Comment(buffer));
-  const std::string text = "Ёлка";
-  EXPECT_EQ(TString::FromUtf8(text), TString("Ёлка"));
+  const std::string text = "Ёлка 数";
+  EXPECT_EQ(TString::FromUtf8(text).view(), text);
 }
 
-TEST(TString, RunTimeTextThatCodePage866LacksBecomesAQuestionMark) {
+// A file's bytes as text, in each form: code page 866 shows each byte as its character (control
+// bytes stay themselves, so that the native report gives them back unchanged); UTF-8 keeps
+// every character and shows each byte that is none, and each control character, as \xNN.
+TEST(TString, BytesFromAFile) {
+  const struct {
+    std::string bytes;
+    std::string cp866;
+    std::string utf8;
+  } cases[] = {
+      {"abc", "abc", "abc"},
+      {"\x8e\xa1\xab\xae\xac", "Облом", "\\x8E\\xA1\\xAB\\xAE\\xAC"},
+      {"Облом", "╨Ю╨▒╨╗╨╛╨╝", "Облом"},
+      {"¯\\_(ツ)_/¯", "┬п\\_(уГД)_/┬п", "¯\\_(ツ)_/¯"},
+      {"\x01\x1b[2J\x7f", "\x01\x1b[2J\x7f", "\\x01\\x1B[2J\\x7F"},
+      {"\xC2\x85", "┬Е", "\\xC2\\x85"},                  // U+0085, a control character
+      {"\xD0", "╨", "\\xD0"},                            // cut at the end
+      {"\xE2\x88\x9A\xE2\x88", "тИЪтИ", "√\\xE2\\x88"},  // √, then a sequence cut short
+      {"\xC0\xAF", "└п", "\\xC0\\xAF"},                  // overlong
+      {"\xED\xA0\x80", "эаА", "\\xED\\xA0\\x80"},        // a surrogate
+      {std::string("a\0b", 3), std::string("a\0b", 3), "a\\x00b"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    kalvrin::text_form.utf8 = false;
+    EXPECT_EQ(TString::FromBytes(c.bytes).view(), c.cp866);
+    kalvrin::text_form.utf8 = true;
+    EXPECT_EQ(TString::FromBytes(c.bytes).view(), c.utf8);
+  }
+  kalvrin::text_form.utf8 = false;
+}
+
+// The native report's bytes: a file's code page 866 comes back exactly, a character that the
+// code page lacks and a malformed sequence become "?", and the text is cut at 255 characters.
+TEST(TString, CodePage866OfTheNativeReport) {
+  char bytes[TString::kMaxLength];
+  std::string every_byte;
+  for (int b = 1; b < 256; ++b) every_byte += static_cast<char>(b);
+  EXPECT_EQ(kalvrin::CodePage866Of(TString::FromBytes(every_byte), bytes), every_byte);
   const struct {
     std::string utf8;
     std::string cp866;
   } cases[] = {
-      {"a\u2014b", "a?b"},                // a character of three bytes outside the table
-      {"\U0001F600", "?"},                // four bytes
-      {"\xD0", "?"},                      // cut at the end
-      {"\xD0x", "?x"},                    // cut before another character
-      {"\x80\xBF", "??"},                 // stray continuation bytes
-      {"\xC0\xAF", "?"},                  // overlong
-      {"\xE0\x80\xAF", "?"},              // overlong, three bytes
-      {"\xED\xA0\x80", "?"},              // a surrogate
-      {"\xF4\x90\x80\x80", "?"},          // beyond U+10FFFF
-      {"\xF8\x88\x80\x80\x80", "?????"},  // no such lead byte
-      {"\xE2\x88\x9A\xE2\x88", "\xfb?"},  // √, then a sequence cut short
-      {std::string("a\0b", 3), std::string("a\0b", 3)},  // a string_view's NUL is a character
+      {"Облом Ёё ok", "\x8e\xa1\xab\xae\xac \xf0\xf1 ok"},
+      {"a\u2014b", "a?b"},
+      {"\U0001F600", "?"},
+      {"\xD0x", "?x"},
+      {"\x80\xBF", "??"},
+      {"\xF4\x90\x80\x80", "?"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.utf8));
-    EXPECT_EQ(TString::FromUtf8(c.utf8).view(), c.cp866);
+    EXPECT_EQ(kalvrin::CodePage866Of(TString::FromUtf8(c.utf8), bytes), c.cp866);
   }
-}
-
-TEST(TString, RunTimeTextIsCutAt255) {
-  const std::string long_text(300, 'x');
-  EXPECT_EQ(TString::FromUtf8(long_text).size(), 255u);
   std::string cyrillic;
   for (int i = 0; i < 300; ++i) cyrillic += "ж";
-  EXPECT_EQ(TString::FromUtf8(cyrillic).view(), std::string(255, '\xa6'));
+  EXPECT_EQ(kalvrin::CodePage866Of(TString::FromUtf8(cyrillic), bytes), std::string(255, '\xa6'));
+}
+
+TEST(Format, ValuesInOneCall) {
+  const REAL third = REAL(1) / REAL(3);
+  const TString name = "k";
+  const struct {
+    TString made;
+    std::string text;
+  } cases[] = {
+      {Format("expected {}, found {}", 18, -19), "expected 18, found -19"},
+      {Format("{} of {}", std::uint64_t{18446744073709551615u}, INT64_MIN),
+       "18446744073709551615 of -9223372036854775808"},
+      {Format("{:.3} {} {}", third, REAL(0.5L), REAL(1e-5L)), "0.333 0.5 0.00001"},
+      {Format("{}: {} '{}' {}", name, "≤ 数", 'x', true), "k: ≤ 数 'x' true"},
+      {Format("{{}} {}", std::string("s")), "{} s"},
+      {Format("{} and {}", 1), "1 and {}"},  // a placeholder without a value stays
+      {Format("{:x} {", 1), "{:x} {"},       // and so does one that is no placeholder
+      {Format("none", 1, 2), "none"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.made.view(), c.text);
 }
 
 TEST(IntegerText, LimitsAndSigns) {

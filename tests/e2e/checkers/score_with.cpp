@@ -16,7 +16,7 @@ REAL FractionOf(const TString& word) {
   if (word == "-INF") return REAL::FromBits(true, 0x7FFF, kIntegerBit);
   REAL value;
   std::int16_t code;
-  ParseReal(word, value, code);
+  ParseReal(word.view(), value, code);
   if (code != 0) QUIT(_Fail, "score_with: no fraction");
   return value;
 }

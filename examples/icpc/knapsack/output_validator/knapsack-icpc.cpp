@@ -35,9 +35,9 @@ void PrepareProcess(int argc, char** argv, const void* stack_top);
 // as the exit status. `address` is the code address of the failing check.
 [[noreturn]] void RunError(std::uint8_t code, const void* address);
 
-// A system error number in words, in UTF-8, for messages: "нет свободного дескриптора"; nullptr
-// for an error that has no words here.
-const char* ErrorWords(int error);
+// A system error number in words, in UTF-8, for messages, in Russian ("нет свободного
+// дескриптора") or in English; nullptr for an error that has no words here.
+const char* ErrorWords(int error, bool english);
 
 // --- command line ---
 
@@ -109,6 +109,14 @@ bool IsNoFile(int error);
 // data where a descriptor that does not wait has none yet; what read() returned, with the
 // system's error number in `error` when that is -1.
 std::ptrdiff_t ReadFile(int descriptor, unsigned char* into, std::size_t size, int& error);
+// Whether the descriptor reads a regular file, whose bytes can be read again.
+bool IsRegularFile(int descriptor);
+// Of a regular file: the offset at which the next read begins; -1 when it cannot be told.
+std::int64_t ReadOffset(int descriptor);
+// Of a regular file: at most `size` bytes from `offset`, leaving the next read where it was;
+// what pread() returned, going on after interruptions.
+std::ptrdiff_t ReadFileAt(int descriptor, std::int64_t offset, unsigned char* into,
+                          std::size_t size);
 void CloseFile(int descriptor);
 
 // --- the result file ---
@@ -926,46 +934,61 @@ enum TResult : std::uint8_t { _OK = 0, _PC = 1, _WA = 2, _PE = 3, _Fail = 4, _Di
 
 enum TMode : std::uint8_t { _Input = 0, _Output = 1, _Answer = 2 };
 
-// A counted string of at most 255 code-page-866 bytes. Every join is cut to its first 255
-// bytes, so no message, name or token can ever grow beyond that.
+namespace kalvrin {
+
+// The languages of the library's own texts. A checker is built with one of them; kDefault leaves
+// the choice to the protocol: English for the judging systems that contests mostly run in
+// English (icpc, cms, dmoj), Russian for the native protocol and ejudge.
+enum class Language : std::uint8_t { kDefault, kEnglish, kRussian };
+// The language the checker was built with: kalvrin_add_checker's LANGUAGE, or for a build by the
+// compiler alone the define KALVRIN_LANGUAGE_ENGLISH or KALVRIN_LANGUAGE_RUSSIAN.
+extern const Language kBuiltLanguage;
+
+}  // namespace kalvrin
+
+// Text: a counted string of at most kCapacity bytes of UTF-8, the library's one kind of text.
+// A join is cut where it would pass kCapacity, never inside a character. Literals and other
+// text of the program's own are stored as they are written, whatever their characters; bytes
+// from a file (a token, a line, a file's name) become text by FromBytes, as the protocol reads
+// its files. The native protocol reports in code page 866: there a character that the code page
+// lacks shows as "?", and a comment is cut to its first 255 characters.
 class TString {
  public:
+  // The longest token, line and native comment, in bytes of the files and characters of the
+  // native report.
   static constexpr std::size_t kMaxLength = 255;
+  // Room for a token of kMaxLength bytes however it is quoted, and for 255 characters of any
+  // script.
+  static constexpr std::size_t kCapacity = 1024;
 
   constexpr TString() = default;
 
-  // Text of the program's own, in UTF-8, stored in code page 866: a literal, a choice between
-  // literals (`c ? "меньше" : "больше"`) or a char buffer filled at run time, up to its first
-  // NUL. Where the text is a constant, the conversion is made at compile time and a character
-  // that code page 866 lacks is a compile-time error; in text known only at run time such a
-  // character, or a malformed sequence, becomes "?".
+  // Text of the program's own, in UTF-8: a literal, a choice between literals
+  // (`c ? "меньше" : "больше"`) or a char buffer filled at run time, up to its first NUL.
   template <std::size_t N>
-  constexpr TString(const char (&utf8)[N])  // NOLINT(google-explicit-constructor)
-      : TString(FromUtf8(std::string_view(utf8, BoundedLength(utf8, N)))) {}
+  constexpr TString(const char (&utf8)[N]) {  // NOLINT(google-explicit-constructor)
+    AppendCut(std::string_view(utf8, BoundedLength(utf8, N)));
+  }
   // The same for a pointer to NUL-terminated UTF-8. A template, so that an array keeps the
   // constructor above, which a plain pointer parameter would take from it.
   template <typename Pointer>
   requires std::same_as<Pointer, const char*> || std::same_as<Pointer, char*>
-  constexpr TString(const Pointer& utf8)  // NOLINT(google-explicit-constructor)
-      : TString(FromUtf8(utf8)) {}
+  constexpr TString(const Pointer& utf8) {  // NOLINT(google-explicit-constructor)
+    AppendCut(utf8);
+  }
 
-  // UTF-8 text made at run time, such as a std::string, converted as above.
+  // UTF-8 text made at run time, such as a std::string, stored as it is.
   static constexpr TString FromUtf8(std::string_view utf8) {
     TString s;
-    for (std::size_t i = 0; i < utf8.size() && s.size() < kMaxLength;) {
-      const int byte = kalvrin::cp866::Encode(DecodeUtf8(utf8, i));
-      if (byte < 0 && std::is_constant_evaluated()) throw "character outside code page 866";
-      s += byte < 0 ? '?' : static_cast<char>(byte);
-    }
+    s.AppendCut(utf8);
     return s;
   }
 
-  // Bytes from outside (a file name, a file's characters), taken as code page 866 unchanged.
-  static constexpr TString FromBytes(std::string_view bytes) {
-    TString s;
-    for (char c : bytes) s += c;
-    return s;
-  }
+  // Bytes from a file, as text: in the native protocol code page 866, each byte the character
+  // it shows; in the others UTF-8, where every byte that is not part of a character, and every
+  // control character, shows as a visible escape \xNN. So a contestant's bytes never reach a
+  // judge raw.
+  static TString FromBytes(std::string_view bytes);
 
   constexpr std::size_t size() const { return length_; }
   constexpr bool empty() const { return length_ == 0; }
@@ -974,47 +997,48 @@ class TString {
   constexpr char operator[](std::size_t i) const { return bytes_[i]; }
 
   constexpr TString& operator+=(char c) {
-    if (length_ < kMaxLength) bytes_[length_++] = c;
+    if (length_ < kCapacity) bytes_[length_++] = c;
     return *this;
   }
-  constexpr TString& operator+=(const TString& s) {
-    for (char c : s.view()) *this += c;
+  constexpr TString& operator+=(const TString& s) { return Append(s.view()); }
+  // Appends UTF-8 text, or bytes from a file as FromBytes makes them text, with no copy between:
+  // a report may run on the little stack that a limit leaves.
+  constexpr TString& Append(std::string_view utf8) {
+    AppendCut(utf8);
     return *this;
   }
+  TString& AppendBytes(std::string_view bytes);
+  // Appends the decimal text of `value`, as IntegerText writes it.
+  TString& AppendInteger(std::int64_t value);
   friend constexpr TString operator+(TString a, const TString& b) { return a += b; }
   friend constexpr bool operator==(const TString& a, const TString& b) {
     return a.view() == b.view();
   }
+  // A literal compared in place, with no copy made of it: `word == "YES"`.
+  template <std::size_t N>
+  friend constexpr bool operator==(const TString& a, const char (&utf8)[N]) {
+    return a.view() == std::string_view(utf8, BoundedLength(utf8, N));
+  }
 
  private:
-  static constexpr char32_t kMalformed = 0xFFFFFFFF;  // no character of any code page
-
   static constexpr std::size_t BoundedLength(const char* s, std::size_t capacity) {
     std::size_t n = 0;
     while (n < capacity && s[n] != '\0') ++n;
     return n;
   }
 
-  // The character that starts at `i`, which is moved past it. A malformed sequence (a stray
-  // continuation byte, a cut or overlong sequence, a surrogate, a value beyond U+10FFFF) gives
-  // kMalformed and is passed over as far as it looked well-formed.
-  static constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(s[i++]);
-    if (lead < 0x80) return lead;
-    const int extra = lead < 0xC0 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : -1;
-    if (extra < 0) return kMalformed;
-    char32_t c = lead & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k, ++i) {
-      if (i == s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return kMalformed;
-      c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+  // Appends `utf8`, cut where it would pass kCapacity: before the character that would not fit.
+  constexpr void AppendCut(std::string_view utf8) {
+    std::size_t take = utf8.size();
+    if (take > kCapacity - length_) {
+      take = kCapacity - length_;
+      while (take > 0 && (static_cast<unsigned char>(utf8[take]) & 0xC0) == 0x80) --take;
     }
-    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return kMalformed;
-    return c;
+    for (std::size_t i = 0; i < take; ++i) bytes_[length_++] = utf8[i];
   }
 
-  std::uint8_t length_ = 0;
-  std::array<char, kMaxLength> bytes_{};
+  std::uint16_t length_ = 0;
+  std::array<char, kCapacity> bytes_{};
 };
 
 // A set of 8-bit characters.
@@ -1127,6 +1151,22 @@ class SequentialFile {
     return TakeRunAcrossLoads(start, ends, limit);
   }
 
+  // Where a byte of the data lies: its line and its column, both counted from 1, the column in
+  // bytes. Lines end at line feeds.
+  struct Location {
+    std::uint64_t line;
+    std::uint64_t column;
+  };
+  // The byte at `byte`, which a view from TakeRun holds and which is still in the buffer.
+  Location LocationOf(const char* byte) const {
+    return LocationOfIndex(
+        static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(byte) - buffer_));
+  }
+  // The next byte to take, or the end of the data.
+  Location LocationOfNext() const { return LocationOfIndex(next_); }
+  // The byte taken last.
+  Location LocationOfLast() const { return LocationOfIndex(next_ - 1); }
+
  private:
   // The buffer's data begin here. The bytes before are room for the start of a run that goes on
   // into the next load, which is moved in front of it so that the run stays in one piece.
@@ -1135,6 +1175,12 @@ class SequentialFile {
   static constexpr std::size_t kSlack = 8;
 
   State Attach(int descriptor, State not_a_file);
+  // Counts the lines of the bytes before `keep` that leave the buffer with the next load, for
+  // the locations: once for each load, so that the readers pay nothing for them byte by byte.
+  void Advance(std::size_t keep);
+  bool LoadMore();
+  [[gnu::cold]] Location LocationOfIndex(std::size_t index) const;
+  [[gnu::cold]] Location LocationOfOffset(std::uint64_t offset) const;
   // One read of at most `size` bytes into the buffer, going on after interruptions and waiting
   // for data that have not come yet; what read() returned.
   std::ptrdiff_t Load(std::size_t size);
@@ -1194,6 +1240,16 @@ class SequentialFile {
   // program's file.
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
+  // The locations. The byte at kLoad lies at the offset `base_` of the data. A regular file is
+  // read again from its start when a location is asked for, so that its reading pays nothing;
+  // of any other (a pipe, a terminal) each load counts its lines as it leaves the buffer: the
+  // bytes before `counted_` hold `lines_` line feeds, and the line that goes on at `counted_`
+  // begins at the offset `line_start_`.
+  bool count_lines_ = false;
+  std::size_t counted_ = 0;
+  std::uint64_t lines_ = 0;
+  std::uint64_t line_start_ = 0;
+  std::uint64_t base_ = 0;
   unsigned char buffer_[kLoad + kBufferSize + kSlack] = {};
 };
 
@@ -1238,6 +1294,11 @@ class InStream {
   std::int16_t ReadInteger();
   std::int32_t ReadLongint();
   REAL ReadReal();
+  // The same, for a value that a refusal calls `name` outside the native protocol:
+  // `k: expected an integer from 1 to 6, found "0" (output, line 2, column 3)`.
+  std::int16_t ReadInteger(const char* name);
+  std::int32_t ReadLongint(const char* name);
+  REAL ReadReal(const char* name);
 
   [[noreturn]] void QUIT(TResult res, const TString& msg);
 
@@ -1249,17 +1310,19 @@ class InStream {
   TString ReadRestOfLine();
   // The current character, whatever it is, blanks included.
   char ReadCharacter();
+  // The readers below take the name of the value they read for their refusals, as above.
   // A token in the syntax of ReadLongint (decimal, or "$" hexadecimal), 64 bits wide.
-  std::int64_t ReadInt64();
+  std::int64_t ReadInt64(const char* name = nullptr);
   // A token that is a decimal integer of 64 bits: an optional sign and digits, never "$".
-  std::int64_t ReadDecimal();
+  std::int64_t ReadDecimal(const char* name = nullptr);
   // The same, which must lie within low..high.
-  std::int64_t ReadDecimal(std::int64_t low, std::int64_t high);
+  std::int64_t ReadDecimal(std::int64_t low, std::int64_t high, const char* name = nullptr);
   // A REAL as ReadReal reads it, which must lie within low..high.
-  REAL ReadReal(REAL low, REAL high);
+  REAL ReadReal(REAL low, REAL high, const char* name = nullptr);
   // A token as ReadWord(Blanks, Blanks) reads it, of at most `max_length` bytes: a longer one is
   // refused as soon as its byte max_length + 1 is current, so memory stays within the limit.
-  std::string ReadLongWord(std::size_t max_length);
+  // Its bytes are given as the file holds them.
+  std::string ReadLongWord(std::size_t max_length, const char* name = nullptr);
 
  private:
   // Only an input or an answer can be missing: a missing output ends the run at once.
@@ -1276,7 +1339,7 @@ extern InStream inf, ouf, ans;
 extern TString ResultName;
 
 // Reports the verdict and ends the run; it never returns.
-[[noreturn]] void QUIT(TResult res, TString msg);
+[[noreturn]] void QUIT(TResult res, const TString& msg);
 // The same for a comment written as a literal, or in a char buffer, in UTF-8. The comment is
 // converted here rather than where it is written, so that a checker's many literal comments
 // take no room of its own frame: a report may have only the little stack that a limit leaves.
@@ -1290,21 +1353,77 @@ template <std::size_t N>
 // blanks follow the last token read), nothing is a wrong answer, and a part goes to the judging
 // system on its own channel for scores (partly correct where it has none). A fraction that is
 // negative, above 1 or not finite fails the checker. Never returns.
-[[noreturn]] void QuitScore(REAL fraction, TString msg);
+[[noreturn]] void QuitScore(REAL fraction, const TString& msg);
 template <std::size_t N>
 [[noreturn, gnu::noinline]] void QuitScore(REAL fraction, const char (&utf8)[N]) {
   QuitScore(fraction, TString(utf8));
 }
 
-// Number syntax. `code` is 0 when the whole text is accepted; otherwise it is the position,
-// counted from 1, where the scan stopped, and the value is 0.
-void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code);
-void ParseReal(const TString& text, REAL& value, std::int16_t& code);
+// The text for the team, beside the message for the judges, in the protocols whose judging
+// system shows one (icpc: teammessage.txt); the others have no such place and leave it out.
+// The last text given is the one reported.
+void TeamMessage(const TString& text);
+
+namespace kalvrin {
+
+// One value of a message made by Format.
+class FormatArgument {
+ public:
+  template <typename Integer>
+  requires std::integral<Integer> &&(!std::same_as<Integer, bool>)&&(!std::same_as<Integer, char>)
+      FormatArgument(Integer value)  // NOLINT(google-explicit-constructor)
+      : kind_(std::is_signed_v<Integer> ? Kind::kSigned : Kind::kUnsigned),
+        integer_(static_cast<std::uint64_t>(value)) {}
+  FormatArgument(char c) : kind_(Kind::kCharacter), integer_(static_cast<unsigned char>(c)) {}
+  FormatArgument(bool b) : kind_(Kind::kBoolean), integer_(b) {}
+  FormatArgument(const REAL& value) : kind_(Kind::kReal), real_(&value) {}      // NOLINT
+  FormatArgument(const TString& text) : kind_(Kind::kText), text_(&text) {}     // NOLINT
+  FormatArgument(std::string_view utf8) : kind_(Kind::kUtf8), utf8_(utf8) {}    // NOLINT
+  FormatArgument(const char* utf8) : kind_(Kind::kUtf8), utf8_(utf8) {}         // NOLINT
+  FormatArgument(const std::string& utf8) : kind_(Kind::kUtf8), utf8_(utf8) {}  // NOLINT
+
+  // The value as text; `digits` digits after the point for a REAL, or none given (-1): the
+  // shortest text that reads back as the value.
+  TString Text(int digits) const;
+
+ private:
+  enum class Kind : std::uint8_t { kSigned, kUnsigned, kCharacter, kBoolean, kReal, kText, kUtf8 };
+  Kind kind_;
+  std::uint64_t integer_ = 0;
+  const REAL* real_ = nullptr;
+  const TString* text_ = nullptr;
+  std::string_view utf8_;
+};
+
+TString FormatList(std::string_view pattern, const FormatArgument* arguments, std::size_t count);
+
+}  // namespace kalvrin
+
+// A message made of text and values in one call: each "{}" of `pattern` is the next value, "{:.N}"
+// a REAL with N digits after the point, and "{{" and "}}" stand for the braces. A value is an
+// integer, a REAL (by default the shortest text that reads back as it), a TString, a token, or
+// UTF-8 text. A placeholder without a value stays as it is; a value without one is left out.
+// Format("expected {}, found {:.3}", n, x)
+template <typename... Values>
+TString Format(std::string_view pattern, const Values&... values) {
+  if constexpr (sizeof...(Values) == 0) {
+    return kalvrin::FormatList(pattern, nullptr, 0);
+  } else {
+    const kalvrin::FormatArgument arguments[] = {kalvrin::FormatArgument(values)...};
+    return kalvrin::FormatList(pattern, arguments, sizeof...(Values));
+  }
+}
+
+// Number syntax, over a token's bytes (a TString's view(), a std::string, a literal). `code` is 0
+// when the whole text is accepted; otherwise it is the position, counted from 1, where the scan
+// stopped, and the value is 0.
+void ParseLongint(std::string_view text, std::int32_t& value, std::int16_t& code);
+void ParseReal(std::string_view text, REAL& value, std::int16_t& code);
 // The syntax of ParseLongint over 64 bits: "$" with at most 16 significant digits. These two
 // give `code` as a plain int.
-void ParseInt64(const TString& text, std::int64_t& value, int& code);
+void ParseInt64(std::string_view text, std::int64_t& value, int& code);
 // An optional sign and decimal digits, over 64 bits.
-void ParseDecimal(const TString& text, std::int64_t& value, int& code);
+void ParseDecimal(std::string_view text, std::int64_t& value, int& code);
 
 // The decimal text of `value`, for comments: a minus sign when it is negative, no plus sign.
 TString IntegerText(std::int64_t value);
@@ -2883,9 +3002,95 @@ Result ToBinary(const ScanRecord& text) {
 #define KALVRIN_INLINED_kalvrin_globals_cpp
 // The library's globals, prepared by the start-up before main() runs.
 
+// --- kalvrin/text.h
+#ifndef KALVRIN_INLINED_kalvrin_text_h
+#define KALVRIN_INLINED_kalvrin_text_h
+// The library's texts: how the protocol that the checker is linked with reads and writes text,
+// the library's own texts in each language, and values written as text for its messages, beside
+// IntegerText, RealText and Format of kalvrin.h.
+
+#include <cstddef>
+#include <string_view>
+
+
+
+namespace kalvrin {
+
+// How the protocol reads its files and writes its messages; its start-up sets it, before any
+// text is made. Zero, as before the start-up, is the native protocol in Russian.
+struct TextForm {
+  // Files and messages in UTF-8; otherwise in code page 866, with the texts of the native report.
+  bool utf8 = false;
+  Language language = Language::kDefault;
+};
+extern TextForm text_form;
+
+// What TeamMessage was last given; empty when nothing was.
+extern TString team_message;
+
+// The protocol's form: UTF-8 or code page 866, and its language where the checker was built with
+// none.
+void SetTextForm(bool utf8, Language protocol_language);
+inline bool English() {
+  return text_form.language == Language::kEnglish;
+}
+
+// A text of the library's own, in each language.
+struct Phrase {
+  const char* russian;
+  const char* english;
+};
+inline const char* Say(const Phrase& phrase) {
+  return English() ? phrase.english : phrase.russian;
+}
+
+// A system error number in words, for the messages that say why the machine let a file down:
+// "нет свободного дескриптора", or "ошибка системы " and the number for one without words.
+TString ErrorText(int error);
+
+// The shortest text with digits after the point that reads back as `value` itself, so that a value
+// is shown as a program would write it: 0.5, 1000, 0.00001.
+TString ShortestRealText(REAL value);
+
+// The text in code page 866 as the native report writes it, at most TString::kMaxLength
+// characters, in `out`: each character the code page lacks, and each byte that is not UTF-8, as
+// "?". Bytes that came from a file in code page 866 come back as they were.
+std::string_view CodePage866Of(std::string_view utf8, char (&out)[TString::kMaxLength]);
+inline std::string_view CodePage866Of(const TString& text, char (&out)[TString::kMaxLength]) {
+  return CodePage866Of(text.view(), out);
+}
+
+// Appends the character that begins at `at` in `utf8` to `out`, where `accepted` takes it, and
+// moves `at` past it. Otherwise, and for every byte that is not part of a character, and for a
+// control character, appends the escape \xNN of each byte. Returns the bytes appended; `out`
+// has room for 16.
+using CharacterFilter = bool (*)(char32_t c);
+std::size_t AppendShown(std::string_view utf8, std::size_t& at, CharacterFilter accepted,
+                        char* out);
+
+}  // namespace kalvrin
+
+#endif  // kalvrin/text.h
 
 InStream inf, ouf, ans;
 TString ResultName;
+
+namespace kalvrin {
+
+TextForm text_form;
+TString team_message;
+
+// A checker built by kalvrin_add_checker with a LANGUAGE defines its own, which takes the place
+// of this one; a build by the compiler alone says it by a define.
+#if defined(KALVRIN_LANGUAGE_ENGLISH)
+[[gnu::weak]] extern const Language kBuiltLanguage = Language::kEnglish;
+#elif defined(KALVRIN_LANGUAGE_RUSSIAN)
+[[gnu::weak]] extern const Language kBuiltLanguage = Language::kRussian;
+#else
+[[gnu::weak]] extern const Language kBuiltLanguage = Language::kDefault;
+#endif
+
+}  // namespace kalvrin
 
 #endif  // kalvrin/globals.cpp
 // --- kalvrin/long_word.cpp
@@ -2905,20 +3110,58 @@ TString ResultName;
 #define KALVRIN_INLINED_kalvrin_readers_h
 // What the readers share: the refusals that every token reader can end the run with.
 
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+
 
 
 namespace kalvrin::readers {
 
-inline constexpr TString kUnexpectedEnd = " Неожиданный конец файла";
-inline constexpr TString kTooLong = " Слишком длинная строка во входном файле";
+// The native report's texts.
+inline constexpr Phrase kUnexpectedEnd = {" Неожиданный конец файла", " Unexpected end of file"};
+inline constexpr Phrase kTooLong = {" Слишком длинная строка во входном файле",
+                                    " Too long a token in the file"};
+
+// What a reader expected, for its refusals: in the native report as `native` says, in the
+// others as `what` of the value called `name`, within low..high where `range` says so.
+struct Wanted {
+  enum class Range : std::uint8_t { kNone, kIntegers, kReals };
+  const Phrase* native;
+  const Phrase* what;
+  const char* name = nullptr;
+  Range range = Range::kNone;
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+  const REAL* real_low = nullptr;
+  const REAL* real_high = nullptr;
+};
+
+// The refusals, each ending the run through the stream: no token where one was wanted (the end
+// of the data), a token longer than the reader takes, and a token that is not what was wanted.
+// Outside the native protocol each names the stream, the line and the column where it stands.
+[[noreturn, gnu::cold]] void RefuseEnd(InStream& stream, const Wanted& wanted);
+[[noreturn, gnu::cold]] void RefuseTooLong(InStream& stream, const Wanted& wanted,
+                                           std::string_view token);
+// Outside the native protocol, a word longer than `limit` bytes, whose byte `beyond` is the
+// first that does not fit.
+[[noreturn, gnu::cold]] void RefuseLongerThan(InStream& stream, const Wanted& wanted,
+                                              std::size_t limit, const char* beyond);
+[[noreturn, gnu::cold]] void RefuseToken(InStream& stream, const Wanted& wanted,
+                                         std::string_view token);
 
 }  // namespace kalvrin::readers
 
 #endif  // kalvrin/readers.h
 
-std::string InStream::ReadLongWord(std::size_t max_length) {
+std::string InStream::ReadLongWord(std::size_t max_length, const char* name) {
+  using kalvrin::readers::Wanted;
+  static constexpr kalvrin::Phrase kNone = {"", ""};
+  static constexpr kalvrin::Phrase kAWord = {"слово", "a word"};
+  const Wanted wanted{&kNone, &kAWord, name};
   if (cur != EofChar) skip(Blanks);
-  if (cur == EofChar) QUIT(_PE, kalvrin::readers::kUnexpectedEnd);
+  if (cur == EofChar) kalvrin::readers::RefuseEnd(*this, wanted);
   std::string token;
   // Piece by piece, each as long as the file hands over at once; a token longer than
   // `max_length` is refused as soon as its byte max_length + 1 is seen.
@@ -2926,7 +3169,10 @@ std::string InStream::ReadLongWord(std::size_t max_length) {
     const std::size_t room = max_length - token.size();
     const std::string_view piece =
         f.TakeRun(Blanks, std::min(room, kalvrin::SequentialFile::kMaxRun - 1) + 1);
-    if (piece.size() > room) QUIT(_PE, kalvrin::readers::kTooLong);
+    if (piece.size() > room) {
+      if (!kalvrin::text_form.utf8) QUIT(_PE, kalvrin::Say(kalvrin::readers::kTooLong));
+      kalvrin::readers::RefuseLongerThan(*this, wanted, max_length, piece.data() + room);
+    }
     token += piece;
     NextChar();
     if (Blanks.contains(cur) || cur == EofChar) return token;
@@ -3175,23 +3421,23 @@ void ParseReal(std::string_view text, REAL& value, std::int16_t& code) {
 
 }  // namespace kalvrin
 
-void ParseLongint(const TString& text, std::int32_t& value, std::int16_t& code) {
-  kalvrin::ParseLongint(text.view(), value, code);
+void ParseLongint(std::string_view text, std::int32_t& value, std::int16_t& code) {
+  kalvrin::ParseLongint(text, value, code);
 }
 
-void ParseReal(const TString& text, REAL& value, std::int16_t& code) {
-  kalvrin::ParseReal(text.view(), value, code);
+void ParseReal(std::string_view text, REAL& value, std::int16_t& code) {
+  kalvrin::ParseReal(text, value, code);
 }
 
-void ParseInt64(const TString& text, std::int64_t& value, int& code) {
+void ParseInt64(std::string_view text, std::int64_t& value, int& code) {
   std::int16_t position;
-  kalvrin::ParseInt64(text.view(), value, position);
+  kalvrin::ParseInt64(text, value, position);
   code = position;
 }
 
-void ParseDecimal(const TString& text, std::int64_t& value, int& code) {
+void ParseDecimal(std::string_view text, std::int64_t& value, int& code) {
   std::int16_t position;
-  kalvrin::ParseDecimal(text.view(), value, position);
+  kalvrin::ParseDecimal(text, value, position);
   code = position;
 }
 
@@ -3799,36 +4045,36 @@ void Tone(unsigned /*frequency*/, unsigned /*milliseconds*/) {
 
 namespace kalvrin::platform {
 
-const char* ErrorWords(int error) {
+const char* ErrorWords(int error, bool english) {
   switch (error) {
     case EMFILE:
     case ENFILE:
-      return "нет свободного дескриптора";
+      return english ? "no free descriptor" : "нет свободного дескриптора";
     case ENOMEM:
-      return "не хватает памяти";
+      return english ? "out of memory" : "не хватает памяти";
     case ENAMETOOLONG:
-      return "слишком длинное имя";
+      return english ? "name too long" : "слишком длинное имя";
     case EIO:
-      return "ошибка ввода-вывода";
+      return english ? "input/output error" : "ошибка ввода-вывода";
     case EBADF:
-      return "дескриптор не открыт";
+      return english ? "descriptor not open" : "дескриптор не открыт";
     case EISDIR:
-      return "это каталог";
+      return english ? "is a directory" : "это каталог";
     case ENOENT:
-      return "нет такого файла или каталога";
+      return english ? "no such file or directory" : "нет такого файла или каталога";
     case ENOTDIR:
-      return "часть пути не каталог";
+      return english ? "a part of the path is not a directory" : "часть пути не каталог";
     case EACCES:
     case EPERM:
-      return "доступ запрещён";
+      return english ? "permission denied" : "доступ запрещён";
     case EROFS:
-      return "файловая система только для чтения";
+      return english ? "read-only file system" : "файловая система только для чтения";
     case ENOSPC:
-      return "нет места на устройстве";
+      return english ? "no space left on device" : "нет места на устройстве";
     case EDQUOT:
-      return "превышена квота";
+      return english ? "disk quota exceeded" : "превышена квота";
     case EFBIG:
-      return "превышен предел размера файла";
+      return english ? "file too large" : "превышен предел размера файла";
     default:
       return nullptr;
   }
@@ -3902,6 +4148,23 @@ std::ptrdiff_t ReadFile(int descriptor, unsigned char* into, std::size_t size, i
       error = errno;
       return -1;
     }
+  }
+}
+
+bool IsRegularFile(int descriptor) {
+  struct stat status {};
+  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::int64_t ReadOffset(int descriptor) {
+  return ::lseek(descriptor, 0, SEEK_CUR);
+}
+
+std::ptrdiff_t ReadFileAt(int descriptor, std::int64_t offset, unsigned char* into,
+                          std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::pread(descriptor, into, size, offset);
+    if (got >= 0 || errno != EINTR) return got;
   }
 }
 
@@ -4244,13 +4507,15 @@ void RunError(RunErrorCode code, const void* place) {
 
 
 
+
 namespace kalvrin::protocol {
 
 // The comment of an accepted answer that extra data follow, whatever comment came with it.
-inline constexpr TString kExtraData = "Лишняя информация в выходном файле";
+const TString& ExtraData();
 
-// A wrong number of arguments: a checker failure whose comment shows the right command line.
-[[noreturn]] void WrongCommandLine(const TString& usage);
+// A wrong number of arguments: a checker failure whose comment shows the right command line,
+// `arguments`.
+[[noreturn]] void WrongCommandLine(const char* arguments);
 
 // Sends the checker's own writes to its standard output and error where `out` and `err` say,
 // away from the channels that carry the verdict. Where that cannot be done, the run ends at once
@@ -4311,13 +4576,19 @@ struct ExitStatuses {
 };
 
 // Whether a judging system takes the character `c` in a message.
-using CharacterFilter = bool (*)(char32_t c);
+using CharacterFilter = kalvrin::CharacterFilter;
 bool AnyCharacter(char32_t c);
 
-// The verdict's name and its comment, joined by a space, as one line of UTF-8 ended by "\n".
-// Control bytes appear as their glyphs, like everywhere; a character that `accepted` refuses
-// becomes "?". The text lives until the next call.
+// The comment without the spaces that begin it.
+std::string_view CommentOf(const Outcome& outcome);
+
+// The verdict's name and its comment, joined by one space, as one line of UTF-8 ended by "\n".
+// A control character, a byte that is not UTF-8 and a character that `accepted` refuses appear
+// as the escapes \xNN of their bytes, so that the line is always one line of valid UTF-8 that
+// the judge takes. The text lives until the next call, of this or of ShownText.
 std::string_view MessageLine(const Outcome& outcome, CharacterFilter accepted = AnyCharacter);
+// UTF-8 text shown the same way, with a line end after it when `line_end` is set.
+std::string_view ShownText(std::string_view utf8, CharacterFilter accepted, bool line_end);
 
 // The report of a judging system that reads the verdict from the exit status alone and shows the
 // message line that the checker writes to its standard output.
@@ -4327,7 +4598,6 @@ std::string_view MessageLine(const Outcome& outcome, CharacterFilter accepted = 
 }  // namespace kalvrin::protocol
 
 #endif  // kalvrin/protocol/common.h
-
 
 // --- kalvrin/open.h
 #ifndef KALVRIN_INLINED_kalvrin_open_h
@@ -4350,33 +4620,23 @@ void OpenStandardInput(InStream& stream, const TString& name, TMode mode);
 }  // namespace kalvrin
 
 #endif  // kalvrin/open.h
-// --- kalvrin/text.h
-#ifndef KALVRIN_INLINED_kalvrin_text_h
-#define KALVRIN_INLINED_kalvrin_text_h
-// Values written as text for the library's own messages, beside IntegerText and RealText of
-// kalvrin.h.
 
-
-
-namespace kalvrin {
-
-// A system error number in words, for the messages that say why the machine let a file down:
-// "нет свободного дескриптора", or "ошибка системы " and the number for one without words.
-TString ErrorText(int error);
-
-}  // namespace kalvrin
-
-#endif  // kalvrin/text.h
 
 namespace kalvrin::protocol {
-void WrongCommandLine(const TString& usage) {
-  QUIT(_Fail, usage);
+void WrongCommandLine(const char* arguments) {
+  TString text = Say({"Программа должна запускаться с параметрами: ",
+                      "The checker must be run with the arguments: "});
+  QUIT(_Fail, text.Append(arguments));
 }
 
 namespace {
 
 [[gnu::noinline]] TString WritesNotKeptApart(int failure) {
-  return "Невозможно отделить вывод программы проверки от вердикта (" + ErrorText(failure) + ")";
+  TString text = Say({"Невозможно отделить вывод программы проверки от вердикта (",
+                      "Cannot keep the checker's own output apart from the verdict ("});
+  text += ErrorText(failure);
+  text.Append(")");
+  return text;
 }
 
 // Opens the three streams in their order, ouf as `open_output` says; each is unopened until its
@@ -4408,26 +4668,35 @@ void OpenStreamsOutputOnStandardInput(const char* input, const TString& output_n
       answer);
 }
 
+const TString& ExtraData() {
+  static constexpr TString kRussian = "Лишняя информация в выходном файле";
+  static constexpr TString kEnglish = "Extra data in the output file";
+  return English() ? kEnglish : kRussian;
+}
+
 Outcome Settle(TResult res, const TString& msg) {
-  static constexpr TString kAccepted = "ok";
-  static constexpr TString kPartlyCorrect = "PC Частично-верный ответ";
-  static constexpr TString kWrongAnswer = "WA Неверный ответ";
-  static constexpr TString kPresentationError = "PE Неверный формат вывода";
-  static constexpr TString kFailure = "Облом";
+  struct Names {
+    TString accepted, partly_correct, wrong_answer, presentation_error, failure;
+  };
+  static constexpr Names kRussian{"ok", "PC Частично-верный ответ", "WA Неверный ответ",
+                                  "PE Неверный формат вывода", "Облом"};
+  static constexpr Names kEnglish{"ok", "PC Partly correct", "WA Wrong answer",
+                                  "PE Presentation error", "FAIL Check failed"};
+  const Names& names = English() ? kEnglish : kRussian;
   switch (res) {
     case _OK:
-      return {res, kAccepted, msg};
+      return {res, names.accepted, msg};
     case _PC:
-      return {res, kPartlyCorrect, msg};
+      return {res, names.partly_correct, msg};
     case _WA:
-      return {res, kWrongAnswer, msg};
+      return {res, names.wrong_answer, msg};
     case _PE:
-      return {res, kPresentationError, msg};
+      return {res, names.presentation_error, msg};
     case _Dirt:
-      return {_PE, kPresentationError, kExtraData};
+      return {_PE, names.presentation_error, ExtraData()};
     case _Fail:
     default:
-      return {_Fail, kFailure, msg};
+      return {_Fail, names.failure, msg};
   }
 }
 
@@ -4435,20 +4704,41 @@ bool AnyCharacter(char32_t) {
   return true;
 }
 
+std::string_view CommentOf(const Outcome& outcome) {
+  std::string_view comment = outcome.comment.view();
+  while (comment.starts_with(' ')) comment.remove_prefix(1);
+  return comment;
+}
+
+namespace {
+
+// Room for a name, a space and a text, every byte of which may become an escape of four, and a
+// line end.
+char shown[4 * (2 * TString::kCapacity + 1) + 1];
+
+std::size_t AppendAllShown(std::string_view utf8, CharacterFilter accepted, std::size_t size) {
+  for (std::size_t at = 0; at < utf8.size();) size += AppendShown(utf8, at, accepted, shown + size);
+  return size;
+}
+
+}  // namespace
+
+std::string_view ShownText(std::string_view utf8, CharacterFilter accepted, bool line_end) {
+  std::size_t size = AppendAllShown(utf8, accepted, 0);
+  if (line_end) shown[size++] = '\n';
+  return {shown, size};
+}
+
+// The verdict's name and the comment, one space between them: the comment's own leading spaces
+// are the native report's, which puts a space before every comment.
 std::string_view MessageLine(const Outcome& outcome, CharacterFilter accepted) {
-  static char line[(2 * TString::kMaxLength + 1) * cp866::kMaxUtf8Length + 1];
-  std::size_t size = 0;
-  const auto append = [&](const TString& text) {
-    for (const char byte : text.view()) {
-      const char32_t c = cp866::kGlyph[static_cast<unsigned char>(byte)];
-      size += cp866::AppendUtf8(accepted(c) ? c : U'?', line + size);
-    }
-  };
-  append(outcome.name);
-  line[size++] = ' ';
-  append(outcome.comment);
-  line[size++] = '\n';
-  return {line, size};
+  std::size_t size = AppendAllShown(outcome.name.view(), accepted, 0);
+  if (const std::string_view comment = CommentOf(outcome); !comment.empty()) {
+    shown[size++] = ' ';
+    size = AppendAllShown(comment, accepted, size);
+  }
+  shown[size++] = '\n';
+  return {shown, size};
 }
 
 void ReportOnStandardOutput(TResult res, const TString& msg, const ExitStatuses& statuses) {
@@ -4475,25 +4765,31 @@ void ReportOnStandardOutput(TResult res, const TString& msg, const ExitStatuses&
 
 
 
-void QUIT(TResult res, TString msg) {
+
+void QUIT(TResult res, const TString& msg) {
   if (res == _OK) {
     ouf.skip(Blanks);
-    if (!ouf.eof()) QUIT(_Dirt, kalvrin::protocol::kExtraData);
+    if (!ouf.eof()) QUIT(_Dirt, kalvrin::protocol::ExtraData());
   }
-  if (res > _Dirt) QUIT(_Fail, "Неизвестный код ???");
+  if (res > _Dirt) {
+    // Constants, so that this frame, which every report passes, holds no text of its own.
+    static constexpr TString kUnknownRussian = "Неизвестный код ???";
+    static constexpr TString kUnknownEnglish = "Unknown verdict ???";
+    QUIT(_Fail, kalvrin::English() ? kUnknownEnglish : kUnknownRussian);
+  }
   // What the checker printed itself comes before the verdict, wherever it goes.
   kalvrin::platform::FlushCheckerWrites();
   kalvrin::protocol::Report(res, msg);
 }
 
-void QuitScore(REAL fraction, TString msg) {
+void QuitScore(REAL fraction, const TString& msg) {
   const std::optional<kalvrin::protocol::Score> score = kalvrin::protocol::Score::Of(fraction);
   if (!score) QUIT(_Fail, kalvrin::protocol::NoScore(fraction));
   // A score is earned by an answer, and data after it refuse the answer as they refuse an
   // accepted one.
   if (!score->nothing()) {
     ouf.skip(Blanks);
-    if (!ouf.eof()) QUIT(_Dirt, kalvrin::protocol::kExtraData);
+    if (!ouf.eof()) QUIT(_Dirt, kalvrin::protocol::ExtraData());
   }
   kalvrin::platform::FlushCheckerWrites();
   kalvrin::protocol::ReportScore(*score, msg);
@@ -4509,6 +4805,7 @@ void QuitScore(REAL fraction, TString msg) {
 #include <optional>
 #include <string>
 #include <string_view>
+
 
 
 
@@ -4595,13 +4892,15 @@ std::uint32_t FlooredPoints(const Score& score, std::uint32_t maximum) {
 
 TString NoScore(REAL fraction) {
   if (fraction.biased_exponent() == extended::kNotFinite) {
-    return "Оценка не является конечным числом: ожидалась доля от 0 до 1";
+    return Say({"Оценка не является конечным числом: ожидалась доля от 0 до 1",
+                "The score is no finite number: expected a fraction from 0 to 1"});
   }
   // Enough digits to tell a value just above 1 from 1 itself.
   std::string text(RealText(fraction, 24).view());
   while (text.ends_with('0')) text.pop_back();
   if (text.ends_with('.')) text.pop_back();
-  return "Оценка " + TString::FromUtf8(text) + " вне промежутка от 0 до 1";
+  return Format(Say({"Оценка {} вне промежутка от 0 до 1", "The score {} is outside 0 to 1"}),
+                text);
 }
 
 }  // namespace kalvrin::protocol
@@ -4621,111 +4920,240 @@ TString NoScore(REAL fraction) {
 
 
 
+
+namespace kalvrin::readers {
 namespace {
 
-using kalvrin::readers::kTooLong;
-using kalvrin::readers::kUnexpectedEnd;
+// Each reader's value: in the native report's refusal " Вместо "T" ожидалось ..." (Instead of
+// "T" expected ...), and in the others' "expected ..., found "T"".
+constexpr Phrase kNativeLongint = {"дл. целое", "a long integer"};
+constexpr Phrase kNativeReal = {"вещественное", "a real number"};
+constexpr Phrase kNativeInt64 = {"64-битное целое", "a 64-bit integer"};
+constexpr Phrase kNativeDecimal = {"десятичное целое", "a decimal integer"};
+constexpr Phrase kNativeInteger = {"целое", "an integer"};
+constexpr Phrase kAWord = {"слово", "a word"};
+constexpr Phrase kALongint = {"32-битное целое", "a 32-bit integer"};
+constexpr Phrase kAnInteger = {"целое", "an integer"};
+constexpr Phrase kARealNumber = {"вещественное число", "a real number"};
+constexpr Phrase kALine = {"строка", "a line"};
+constexpr Phrase kACharacter = {"символ", "a character"};
 
-constexpr TString kExpectedLongint = "дл. целое";
-constexpr TString kExpectedReal = "вещественное";
-constexpr TString kExpectedDecimal = "десятичное целое";
+constexpr Phrase kTooBigForInteger = {" Слишком большое число (ожидалось целое)",
+                                      " Too large a number (an integer expected)"};
+
+// Appends " от 1 до 6" (from 1 to 6) where the reader has a range.
+void AppendRange(TString& text, const Wanted& wanted) {
+  if (wanted.range == Wanted::Range::kNone) return;
+  text.Append(Say({" от ", " from "}));
+  if (wanted.range == Wanted::Range::kIntegers) {
+    text.AppendInteger(wanted.low);
+  } else {
+    text += ShortestRealText(*wanted.real_low);
+  }
+  text.Append(Say({" до ", " to "}));
+  if (wanted.range == Wanted::Range::kIntegers) {
+    text.AppendInteger(wanted.high);
+  } else {
+    text += ShortestRealText(*wanted.real_high);
+  }
+}
+
+// Where the stream is, as a refusal ends: the stream, with the file's name for the input and the
+// answer, the line and the column.
+void AppendWhere(TString& text, const InStream& stream, SequentialFile::Location at) {
+  switch (stream.mode) {
+    case _Input:
+      text.Append(Say({"входной файл ", "input file "})) += stream.name;
+      break;
+    case _Answer:
+      text.Append(Say({"файл ответа ", "answer file "})) += stream.name;
+      break;
+    default:
+      text.Append(Say({"вывод", "output"}));
+      break;
+  }
+  text.Append(Say({", строка ", ", line "})).AppendInteger(static_cast<std::int64_t>(at.line));
+  text.Append(Say({", столбец ", ", column "})).AppendInteger(static_cast<std::int64_t>(at.column));
+}
+
+enum class Found : std::uint8_t { kToken, kEnd, kTooLong };
+
+// "k: expected an integer from 1 to 6, found "0" (output, line 2, column 3)": the reason first,
+// so that a judge that shows only the start of a message shows it.
+[[gnu::noinline]] TString Located(const InStream& stream, const Wanted& wanted, Found found,
+                                  std::string_view token, SequentialFile::Location at,
+                                  std::size_t limit) {
+  TString text;
+  if (wanted.name != nullptr) text.Append(wanted.name).Append(": ");
+  text.Append(Say({"ожидалось ", "expected "})).Append(Say(*wanted.what));
+  AppendRange(text, wanted);
+  switch (found) {
+    case Found::kToken:
+      text.Append(Say({", найдено \"", ", found \""})).AppendBytes(token).Append("\"");
+      break;
+    case Found::kEnd:
+      text.Append(Say({", найден конец файла", ", found the end of the file"}));
+      break;
+    case Found::kTooLong:
+      text.Append(Say({", найдено слово длиннее ", ", found a word longer than "}))
+          .AppendInteger(static_cast<std::int64_t>(limit));
+      text.Append(Say({" байт", " bytes"}));
+      break;
+  }
+  text.Append(" (");
+  AppendWhere(text, stream, at);
+  text.Append(")");
+  return text;
+}
+
+[[noreturn]] void RefuseLocated(InStream& stream, const Wanted& wanted, Found found,
+                                std::string_view token, SequentialFile::Location at,
+                                std::size_t limit = TString::kMaxLength) {
+  // The stream's own QUIT would add the file's name, which the location already holds.
+  ::QUIT(stream.mode == _Output ? _PE : _Fail, Located(stream, wanted, found, token, at, limit));
+}
+
+// The native report's refusal: the token quoted, then what was expected. Joined in a function
+// of its own, so that the pieces are off the stack before the report runs.
+[[gnu::noinline]] TString NativeRefusal(std::string_view token, const Phrase& expected,
+                                        const Wanted* range = nullptr) {
+  TString text;
+  text.Append(Say({" Вместо \"", " Instead of \""})).AppendBytes(token);
+  text.Append(Say({"\" ожидалось ", "\" expected "})).Append(Say(expected));
+  if (range != nullptr) AppendRange(text, *range);
+  return text;
+}
 
 // The token of ReadWord(before, after) where it lies in the file's buffer: a token that is read
 // well is never copied. The view lasts until the stream reads again. Always inline, so that the
-// scans are compiled for the blanks, which every reader passes.
+// scans are compiled for the blanks, which every reader passes; `want` says what the reader
+// wanted only when the token is refused.
+template <typename Want>
 [[gnu::always_inline]] inline std::string_view TakeWord(InStream& stream, const CharSet& before,
-                                                        const CharSet& after) {
+                                                        const CharSet& after, const Want& want) {
   // A missing input or answer holds no token, like any exhausted stream.
-  if (stream.cur == EofChar) stream.QUIT(_PE, kUnexpectedEnd);
+  if (stream.cur == EofChar) RefuseEnd(stream, want());
   stream.skip(before);
-  if (stream.cur == EofChar) stream.QUIT(_PE, kUnexpectedEnd);
+  if (stream.cur == EofChar) RefuseEnd(stream, want());
   if (after.contains(stream.cur)) return {};  // only where the two sets differ
   const std::string_view token = stream.f.TakeRun(after, TString::kMaxLength + 1);
-  if (token.size() > TString::kMaxLength) stream.QUIT(_PE, kTooLong);
+  if (token.size() > TString::kMaxLength) RefuseTooLong(stream, want(), token);
   stream.NextChar();
   return token;
 }
 
-std::string_view TakeToken(InStream& stream) {
-  return TakeWord(stream, Blanks, Blanks);
+template <typename Want>
+[[gnu::always_inline]] inline std::string_view TakeToken(InStream& stream, const Want& want) {
+  return TakeWord(stream, Blanks, Blanks, want);
 }
 
-// The refusal of a token that is not what the reader expects, in the form that every reader
-// uses: the token quoted, then what was expected. Joined in a function of its own, so that the
-// pieces are off the stack before the report runs.
-[[gnu::noinline]] TString Refusal(std::string_view token, const TString& expected) {
-  return " Вместо \"" + TString::FromBytes(token) + "\" ожидалось " + expected;
-}
-
-[[noreturn]] void RefuseToken(InStream& stream, std::string_view token, const TString& expected) {
-  stream.QUIT(_PE, Refusal(token, expected));
-}
-
-std::int64_t DecimalOf(InStream& stream, std::string_view token) {
+std::int64_t DecimalOf(InStream& stream, std::string_view token, const Wanted& wanted) {
   std::int64_t value;
   std::int16_t code;
-  kalvrin::ParseDecimal(token, value, code);
-  if (code != 0) RefuseToken(stream, token, kExpectedDecimal);
+  ParseDecimal(token, value, code);
+  if (code != 0) RefuseToken(stream, wanted, token);
   return value;
 }
 
-REAL RealOf(InStream& stream, std::string_view token) {
+REAL RealOf(InStream& stream, std::string_view token, const Wanted& wanted) {
   REAL value;
   std::int16_t code;
-  kalvrin::ParseReal(token, value, code);
-  if (code != 0) RefuseToken(stream, token, kExpectedReal);
+  ParseReal(token, value, code);
+  if (code != 0) RefuseToken(stream, wanted, token);
   return value;
-}
-
-TString RangeText(std::int64_t low, std::int64_t high) {
-  return "от " + IntegerText(low) + " до " + IntegerText(high);
-}
-
-// The shortest text with digits after the point that reads back as `value` itself, so that a
-// range's end is shown as the caller wrote it: 0.5, 1000, 0.00001. A value whose text does not fit
-// 255 bytes is shown cut.
-TString ShortestRealText(REAL value) {
-  for (std::uint32_t digits = 0;; ++digits) {
-    const TString text = RealText(value, digits);
-    REAL read;
-    std::int16_t code;
-    ParseReal(text, read, code);
-    const bool same = code == 0 && read.negative() == value.negative() &&
-                      read.biased_exponent() == value.biased_exponent() &&
-                      read.significand() == value.significand();
-    if (same || text.size() == TString::kMaxLength) return text;
-  }
-}
-
-TString RangeText(REAL low, REAL high) {
-  return "от " + ShortestRealText(low) + " до " + ShortestRealText(high);
 }
 
 }  // namespace
 
+void RefuseEnd(InStream& stream, const Wanted& wanted) {
+  if (!text_form.utf8) stream.QUIT(_PE, Say(kUnexpectedEnd));
+  RefuseLocated(stream, wanted, Found::kEnd, {}, stream.f.LocationOfNext());
+}
+
+void RefuseTooLong(InStream& stream, const Wanted& wanted, std::string_view token) {
+  if (!text_form.utf8) stream.QUIT(_PE, Say(kTooLong));
+  RefuseLocated(stream, wanted, Found::kTooLong, {}, stream.f.LocationOf(token.data()));
+}
+
+void RefuseToken(InStream& stream, const Wanted& wanted, std::string_view token) {
+  if (!text_form.utf8) stream.QUIT(_PE, NativeRefusal(token, *wanted.native));
+  RefuseLocated(stream, wanted, Found::kToken, token, stream.f.LocationOf(token.data()));
+}
+
+void RefuseLongerThan(InStream& stream, const Wanted& wanted, std::size_t limit,
+                      const char* beyond) {
+  RefuseLocated(stream, wanted, Found::kTooLong, {}, stream.f.LocationOf(beyond), limit);
+}
+
+// A value outside the reader's range: in the native report "целое от 1 до 6" (an integer from 1
+// to 6) or "вещественное от ..." (a real number from ...).
+[[noreturn, gnu::cold]] void RefuseOutOfRange(InStream& stream, const Wanted& wanted,
+                                              std::string_view token) {
+  if (!text_form.utf8) {
+    const Phrase& kind = wanted.range == Wanted::Range::kReals ? kNativeReal : kNativeInteger;
+    stream.QUIT(_PE, NativeRefusal(token, kind, &wanted));
+  }
+  RefuseLocated(stream, wanted, Found::kToken, token, stream.f.LocationOf(token.data()));
+}
+
+}  // namespace kalvrin::readers
+
+using kalvrin::readers::Wanted;
+
 TString InStream::ReadWord(const CharSet& Before, const CharSet& After) {
-  return TString::FromBytes(TakeWord(*this, Before, After));
+  static constexpr kalvrin::Phrase kNone = {"", ""};
+  return TString::FromBytes(kalvrin::readers::TakeWord(*this, Before, After, [] {
+    return Wanted{&kNone, &kalvrin::readers::kAWord};
+  }));
 }
 
 // The reader of long lists of numbers: its token is taken inline, without a call.
 std::int32_t InStream::ReadLongint() {
-  const std::string_view token = TakeWord(*this, Blanks, Blanks);
+  return ReadLongint(nullptr);
+}
+
+std::int32_t InStream::ReadLongint(const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [name] { return Wanted{&kNativeLongint, &kALongint, name}; };
+  const std::string_view token = TakeToken(*this, want);
   std::int32_t value;
   if (kalvrin::ParseShortLongint(token, value)) return value;
   std::int16_t code;
   kalvrin::ParseLongint(token, value, code);
-  if (code != 0) RefuseToken(*this, token, kExpectedLongint);
+  if (code != 0) RefuseToken(*this, want(), token);
   return value;
 }
 
 std::int16_t InStream::ReadInteger() {
-  const std::int32_t value = ReadLongint();
-  if (value < -32768 || value > 32767) QUIT(_PE, " Слишком большое число (ожидалось целое)");
+  return ReadInteger(nullptr);
+}
+
+// The token is a long integer first, as in ReadLongint, and then one within 16 bits.
+std::int16_t InStream::ReadInteger(const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [name] {
+    return Wanted{&kNativeLongint, &kAnInteger, name, Wanted::Range::kIntegers, -32768, 32767};
+  };
+  const std::string_view token = TakeToken(*this, want);
+  std::int32_t value;
+  std::int16_t code;
+  kalvrin::ParseLongint(token, value, code);
+  if (code != 0) RefuseToken(*this, want(), token);
+  if (value < -32768 || value > 32767) {
+    if (!kalvrin::text_form.utf8) QUIT(_PE, kalvrin::Say(kTooBigForInteger));
+    RefuseToken(*this, want(), token);
+  }
   return static_cast<std::int16_t>(value);
 }
 
 REAL InStream::ReadReal() {
-  return RealOf(*this, TakeToken(*this));
+  return ReadReal(nullptr);
+}
+
+REAL InStream::ReadReal(const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [name] { return Wanted{&kNativeReal, &kARealNumber, name}; };
+  return RealOf(*this, TakeToken(*this, want), want());
 }
 
 bool InStream::OnlyBlanksLeft() {
@@ -4734,57 +5162,75 @@ bool InStream::OnlyBlanksLeft() {
 }
 
 TString InStream::ReadRestOfLine() {
-  if (cur == EofChar) QUIT(_PE, kUnexpectedEnd);
-  TString line;
+  using namespace kalvrin::readers;
+  static constexpr kalvrin::Phrase kNone = {"", ""};
+  const Wanted wanted{&kNone, &kALine};
+  if (cur == EofChar) RefuseEnd(*this, wanted);
+  char line[TString::kMaxLength];
   std::size_t count = 0;
-  const auto append = [&](char c) {
-    if (++count > TString::kMaxLength) QUIT(_PE, kTooLong);
-    line += c;
-  };
   while (cur != '\n' && cur != EofChar) {
     const char c = cur;
     NextChar();
     // A carriage return is known to end the line only once the character after it is seen.
     if (c == '\r' && (cur == '\n' || cur == EofChar)) break;
-    append(c);
+    if (count == TString::kMaxLength) {
+      if (!kalvrin::text_form.utf8) QUIT(_PE, kalvrin::Say(kTooLong));
+      // The character that does not fit stands just before the current one.
+      auto at = cur == EofChar ? f.LocationOfNext() : f.LocationOfLast();
+      --at.column;
+      RefuseLocated(*this, wanted, Found::kTooLong, {}, at);
+    }
+    line[count++] = c;
   }
   if (cur == '\n') NextChar();
-  return line;
+  return TString::FromBytes({line, count});
 }
 
 char InStream::ReadCharacter() {
-  if (cur == EofChar) QUIT(_PE, kUnexpectedEnd);
+  using namespace kalvrin::readers;
+  static constexpr kalvrin::Phrase kNone = {"", ""};
+  if (cur == EofChar) RefuseEnd(*this, Wanted{&kNone, &kACharacter});
   const char c = cur;
   NextChar();
   return c;
 }
 
-std::int64_t InStream::ReadInt64() {
-  const std::string_view token = TakeToken(*this);
+std::int64_t InStream::ReadInt64(const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [name] { return Wanted{&kNativeInt64, &kNativeInt64, name}; };
+  const std::string_view token = TakeToken(*this, want);
   std::int64_t value;
   std::int16_t code;
   kalvrin::ParseInt64(token, value, code);
-  if (code != 0) RefuseToken(*this, token, "64-битное целое");
+  if (code != 0) RefuseToken(*this, want(), token);
   return value;
 }
 
-std::int64_t InStream::ReadDecimal() {
-  return DecimalOf(*this, TakeToken(*this));
+std::int64_t InStream::ReadDecimal(const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [name] { return Wanted{&kNativeDecimal, &kNativeDecimal, name}; };
+  return DecimalOf(*this, TakeToken(*this, want), want());
 }
 
-std::int64_t InStream::ReadDecimal(std::int64_t low, std::int64_t high) {
-  const std::string_view token = TakeToken(*this);
-  const std::int64_t value = DecimalOf(*this, token);
-  if (value < low || value > high) RefuseToken(*this, token, "целое " + RangeText(low, high));
+std::int64_t InStream::ReadDecimal(std::int64_t low, std::int64_t high, const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [&] {
+    return Wanted{&kNativeDecimal, &kAnInteger, name, Wanted::Range::kIntegers, low, high};
+  };
+  const std::string_view token = TakeToken(*this, want);
+  const std::int64_t value = DecimalOf(*this, token, want());
+  if (value < low || value > high) RefuseOutOfRange(*this, want(), token);
   return value;
 }
 
-REAL InStream::ReadReal(REAL low, REAL high) {
-  const std::string_view token = TakeToken(*this);
-  const REAL value = RealOf(*this, token);
-  if (value < low || value > high) {
-    RefuseToken(*this, token, "вещественное " + RangeText(low, high));
-  }
+REAL InStream::ReadReal(REAL low, REAL high, const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [&] {
+    return Wanted{&kNativeReal, &kARealNumber, name, Wanted::Range::kReals, 0, 0, &low, &high};
+  };
+  const std::string_view token = TakeToken(*this, want);
+  const REAL value = RealOf(*this, token, want());
+  if (value < low || value > high) RefuseOutOfRange(*this, want(), token);
   return value;
 }
 
@@ -5211,14 +5657,16 @@ extended::Fields SoftReal::Root(extended::Fields a) {
 
 
 
+
 namespace kalvrin {
 namespace {
 
 // Every exit() runs this, main() returning included; QUIT never does, since it ends the process
 // by itself.
 void EndWithoutVerdict() {
-  QUIT(_Fail,
-       "Программа проверки закончилась без QUIT: main() вернула управление или вызвала exit()");
+  QUIT(_Fail, Say({"Программа проверки закончилась без QUIT: main() вернула управление или "
+                   "вызвала exit()",
+                   "The checker ended without QUIT: main() returned or called exit()"}));
 }
 
 // The what() of the exception that is leaving main(), when it is a standard exception; nullptr
@@ -5236,8 +5684,9 @@ const char* UncaughtExceptionText() {
 
 // Joined in a function of its own, so that the pieces are off the stack before the report runs.
 [[gnu::noinline]] TString UncaughtException(const char* what) {
-  return "Необработанное исключение" +
-         (what == nullptr ? TString() : ": " + TString::FromUtf8(what));
+  TString text = Say({"Необработанное исключение", "Uncaught exception"});
+  if (what != nullptr) text.Append(": ").Append(what);
+  return text;
 }
 
 }  // namespace
@@ -5261,6 +5710,7 @@ void CatchEndsWithoutVerdict() {
 // and the scans over runs of bytes. The platform opens, reads and closes the file; this file
 // decides what the bytes mean.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -5331,6 +5781,9 @@ SequentialFile::State SequentialFile::Attach(int descriptor, State not_a_file) {
   descriptor_ = descriptor;
   open_ = true;
   ended_ = false;
+  counted_ = kLoad;
+  lines_ = line_start_ = base_ = 0;
+  count_lines_ = !platform::IsRegularFile(descriptor);
   state_ = State::kReadable;
   if (Load(kFirstLoad) < 0 && platform::IsNoFile(error_)) {
     open_ = false;
@@ -5358,8 +5811,44 @@ std::ptrdiff_t SequentialFile::Load(std::size_t size) {
   return got;
 }
 
-bool SequentialFile::Refill() {
+bool SequentialFile::LoadMore() {
   return open_ && !ended_ && Load(kBufferSize) > 0;
+}
+
+bool SequentialFile::Refill() {
+  if (!open_ || ended_) return false;
+  Advance(filled_);
+  return LoadMore();
+}
+
+void SequentialFile::Advance(std::size_t keep) {
+  if (count_lines_) {
+    const unsigned char* from = buffer_ + counted_;
+    const unsigned char* to = buffer_ + keep;
+    const auto lines = static_cast<std::uint64_t>(std::count(from, to, '\n'));
+    lines_ += lines;
+    for (const unsigned char* p = to; lines != 0 && p != from; --p) {
+      if (p[-1] == '\n') {
+        line_start_ = base_ + static_cast<std::uint64_t>(p - buffer_) - kLoad;
+        break;
+      }
+    }
+  }
+  base_ += filled_ - kLoad;
+  counted_ = kLoad - (filled_ - keep);
+}
+
+SequentialFile::Location SequentialFile::LocationOfIndex(std::size_t index) const {
+  if (counted_ == 0) return {1, 1};  // never opened: no data at all
+  if (!count_lines_) return LocationOfOffset(base_ + index - kLoad);
+  std::uint64_t line = lines_ + 1;
+  std::uint64_t line_start = line_start_;
+  for (std::size_t i = counted_; i < index; ++i) {
+    if (buffer_[i] != '\n') continue;
+    ++line;
+    line_start = base_ + (i + 1) - kLoad;
+  }
+  return {line, base_ + index - kLoad - line_start + 1};
 }
 
 std::string_view SequentialFile::TakeRunAcrossLoads(std::size_t start, const CharSet& ends,
@@ -5367,10 +5856,11 @@ std::string_view SequentialFile::TakeRunAcrossLoads(std::size_t start, const Cha
   for (;;) {
     // The run so far is moved in front of the next load, so that it stays in one piece.
     const std::size_t length = next_ - start;
+    Advance(start);
     std::memmove(buffer_ + kLoad - length, buffer_ + start, length);
     start = kLoad - length;
     next_ = filled_ = kLoad;
-    if (!Refill()) break;
+    if (!LoadMore()) break;
     const std::size_t stop = std::min(filled_, start + limit);
     next_ = EndOfRun(next_, stop, ends);
     if (next_ < filled_ || next_ - start == limit) break;
@@ -5390,6 +5880,31 @@ void SequentialFile::SkipWhile(const CharSet& set) {
         static_cast<std::size_t>(Scan(buffer_ + next_, buffer_ + filled_, set, small) - buffer_);
     if (next_ < filled_) return;
   }
+}
+
+// The data's bytes before `offset` read again, in pieces, from where they began.
+SequentialFile::Location SequentialFile::LocationOfOffset(std::uint64_t offset) const {
+  static unsigned char piece[1 << 16];
+  const std::int64_t next_read = platform::ReadOffset(descriptor_);
+  const std::uint64_t read_so_far = base_ + (filled_ - kLoad);
+  std::uint64_t line = 1;
+  std::uint64_t line_start = 0;
+  if (next_read < 0 || static_cast<std::uint64_t>(next_read) < read_so_far) return {0, 0};
+  const std::uint64_t start = static_cast<std::uint64_t>(next_read) - read_so_far;
+  for (std::uint64_t at = 0; at < offset;) {
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(sizeof piece, offset - at));
+    const std::ptrdiff_t got =
+        platform::ReadFileAt(descriptor_, static_cast<std::int64_t>(start + at), piece, want);
+    if (got <= 0) return {0, 0};
+    for (std::ptrdiff_t i = 0; i < got; ++i) {
+      if (piece[i] != '\n') continue;
+      ++line;
+      line_start = at + static_cast<std::uint64_t>(i) + 1;
+    }
+    at += static_cast<std::uint64_t>(got);
+  }
+  return {line, offset - line_start + 1};
 }
 
 }  // namespace kalvrin
@@ -5412,19 +5927,32 @@ namespace {
 // are off the stack before the report runs: a report may have only the little stack that a
 // limit leaves.
 [[gnu::noinline]] TString MissingFile(const TString& name) {
-  return " Отсутствует файл " + name;
+  TString text = Say({" Отсутствует файл ", " Missing file "});
+  text += name;
+  return text;
 }
 
 [[gnu::noinline]] TString Unopenable(const InStream& stream) {
-  return " Невозможно открыть файл " + stream.name + " (" + ErrorText(stream.f.error()) + ")";
+  TString text = Say({" Невозможно открыть файл ", " Cannot open the file "});
+  text += stream.name;
+  text.Append(" (");
+  text += ErrorText(stream.f.error());
+  text.Append(")");
+  return text;
 }
 
 [[gnu::noinline]] TString ReadFailure(const TString& name) {
-  return "Ошибка чтения " + name;
+  TString text = Say({"Ошибка чтения ", "Read error "});
+  text += name;
+  return text;
 }
 
 [[gnu::noinline]] TString WithFileName(const TString& msg, const TString& name) {
-  return msg + " (" + name + ")";
+  TString text = msg;
+  text.Append(" (");
+  text += name;
+  text.Append(")");
+  return text;
 }
 
 // The role and the name are stored first, so that a missing output is reported with them. A
@@ -5468,9 +5996,13 @@ void OpenStandardInput(InStream& stream, const TString& name, TMode mode) {
 
 void InStream::init(const TString& fname, TMode m) {
   if (m > _Answer) kalvrin::RangeError(__builtin_return_address(0));
-  char path[TString::kMaxLength + 1];
-  fname.view().copy(path, fname.size());
-  path[fname.size()] = '\0';
+  // The name's bytes as the file system knows them.
+  char bytes[TString::kMaxLength];
+  const std::string_view name_bytes =
+      kalvrin::text_form.utf8 ? fname.view() : kalvrin::CodePage866Of(fname, bytes);
+  char path[TString::kCapacity + 1];
+  name_bytes.copy(path, name_bytes.size());
+  path[name_bytes.size()] = '\0';
   kalvrin::OpenStream(*this, path, fname, m);
 }
 
@@ -5496,17 +6028,203 @@ void InStream::QUIT(TResult res, const TString& msg) {
 // --- kalvrin/text.cpp
 #ifndef KALVRIN_INLINED_kalvrin_text_cpp
 #define KALVRIN_INLINED_kalvrin_text_cpp
-// Values written as text for comments.
+// The library's text: bytes from files made text, text made code page 866 for the native report,
+// values written as text, and Format.
 
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 
 
 
 
-TString IntegerText(std::int64_t value) {
+
+namespace kalvrin {
+namespace {
+
+constexpr char32_t kMalformed = 0xFFFFFFFF;  // no character at all
+
+// The character that starts at `i`, which is moved past it. A malformed sequence (a stray
+// continuation byte, a cut or overlong sequence, a surrogate, a value beyond U+10FFFF) gives
+// kMalformed and is passed over as far as it looked well-formed.
+char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(s[i++]);
+  if (lead < 0x80) return lead;
+  const int extra = lead < 0xC0 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : -1;
+  if (extra < 0) return kMalformed;
+  char32_t c = lead & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k, ++i) {
+    if (i == s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return kMalformed;
+    c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+  }
+  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  if (c < kSmallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return kMalformed;
+  return c;
+}
+
+// Control characters: C0, DEL and C1. None reaches a judge raw.
+bool IsControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
+bool AnyCharacter(char32_t) {
+  return true;
+}
+
+std::size_t AppendEscape(unsigned char byte, char* out) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  out[0] = '\\';
+  out[1] = 'x';
+  out[2] = kDigits[byte >> 4];
+  out[3] = kDigits[byte & 15];
+  return 4;
+}
+
+}  // namespace
+
+std::size_t AppendShown(std::string_view utf8, std::size_t& at, CharacterFilter accepted,
+                        char* out) {
+  const std::size_t from = at;
+  const char32_t c = DecodeUtf8(utf8, at);
+  if (c != kMalformed && !IsControl(c) && accepted(c)) {
+    for (std::size_t i = from; i < at; ++i) out[i - from] = utf8[i];
+    return at - from;
+  }
+  if (c == kMalformed) at = from + 1;  // each stray byte is escaped by itself
+  std::size_t size = 0;
+  for (std::size_t i = from; i < at; ++i) {
+    size += AppendEscape(static_cast<unsigned char>(utf8[i]), out + size);
+  }
+  return size;
+}
+
+std::string_view CodePage866Of(std::string_view utf8, char (&bytes)[TString::kMaxLength]) {
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < utf8.size() && size < TString::kMaxLength;) {
+    const int byte = cp866::Encode(DecodeUtf8(utf8, i));
+    bytes[size++] = byte < 0 ? '?' : static_cast<char>(byte);
+  }
+  return {bytes, size};
+}
+
+void SetTextForm(bool utf8, Language protocol_language) {
+  text_form.utf8 = utf8;
+  text_form.language = kBuiltLanguage == Language::kDefault ? protocol_language : kBuiltLanguage;
+}
+
+TString ErrorText(int error) {
+  const char* words = platform::ErrorWords(error, English());
+  if (words != nullptr) return words;
+  TString text = Say({"ошибка системы ", "system error "});
+  text.AppendInteger(error);
+  return text;
+}
+
+TString ShortestRealText(REAL value) {
+  for (std::uint32_t digits = 0;; ++digits) {
+    const TString text = RealText(value, digits);
+    REAL read;
+    std::int16_t code;
+    ParseReal(text.view(), read, code);
+    const bool same = code == 0 && read.negative() == value.negative() &&
+                      read.biased_exponent() == value.biased_exponent() &&
+                      read.significand() == value.significand();
+    if (same || text.size() == TString::kMaxLength) return text;
+  }
+}
+
+TString FormatArgument::Text(int digits) const {
+  switch (kind_) {
+    case Kind::kSigned:
+      return IntegerText(static_cast<std::int64_t>(integer_));
+    case Kind::kUnsigned:
+      if (integer_ > static_cast<std::uint64_t>(INT64_MAX)) {
+        TString text = IntegerText(static_cast<std::int64_t>(integer_ / 10));
+        text += static_cast<char>('0' + integer_ % 10);
+        return text;
+      }
+      return IntegerText(static_cast<std::int64_t>(integer_));
+    case Kind::kCharacter: {
+      const char c = static_cast<char>(integer_);
+      return TString::FromBytes({&c, 1});
+    }
+    case Kind::kBoolean:
+      return integer_ != 0 ? "true" : "false";
+    case Kind::kReal:
+      return digits < 0 ? ShortestRealText(*real_)
+                        : RealText(*real_, static_cast<std::uint32_t>(digits));
+    case Kind::kText:
+      return *text_;
+    case Kind::kUtf8:
+      break;
+  }
+  return TString::FromUtf8(utf8_);
+}
+
+TString FormatList(std::string_view pattern, const FormatArgument* arguments, std::size_t count) {
+  TString text;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
+    if ((c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
+      text += c;
+      ++i;
+      continue;
+    }
+    if (c == '{') {
+      const std::size_t close = pattern.find('}', i);
+      const std::string_view spec = close == std::string_view::npos
+                                        ? std::string_view()
+                                        : pattern.substr(i + 1, close - i - 1);
+      int digits = -1;
+      bool valid = close != std::string_view::npos;
+      if (valid && !spec.empty()) {
+        valid = spec.size() > 2 && spec.substr(0, 2) == ":." && spec.size() <= 6;
+        digits = 0;
+        for (std::size_t k = 2; valid && k < spec.size(); ++k) {
+          valid = spec[k] >= '0' && spec[k] <= '9';
+          digits = digits * 10 + (spec[k] - '0');
+        }
+      }
+      if (valid && next < count) {
+        text += arguments[next++].Text(digits);
+        i = close;
+        continue;
+      }
+    }
+    text += c;
+  }
+  return text;
+}
+
+}  // namespace kalvrin
+
+TString TString::FromBytes(std::string_view bytes) {
+  TString text;
+  text.AppendBytes(bytes);
+  return text;
+}
+
+TString& TString::AppendBytes(std::string_view bytes) {
+  char shown[16];
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (!kalvrin::text_form.utf8) {
+      const auto byte = static_cast<unsigned char>(bytes[i++]);
+      if (byte < 0x80) {
+        *this += static_cast<char>(byte);
+        continue;
+      }
+      Append({shown, kalvrin::cp866::AppendUtf8(kalvrin::cp866::kGlyph[byte], shown)});
+      continue;
+    }
+    Append({shown, kalvrin::AppendShown(bytes, i, kalvrin::AnyCharacter, shown)});
+  }
+  return *this;
+}
+
+TString& TString::AppendInteger(std::int64_t value) {
   // The magnitude in unsigned arithmetic, where that of the most negative value fits.
   std::uint64_t magnitude = static_cast<std::uint64_t>(value);
   if (value < 0) magnitude = 0 - magnitude;
@@ -5516,9 +6234,14 @@ TString IntegerText(std::int64_t value) {
     reversed[count++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
+  if (value < 0) *this += '-';
+  while (count > 0) *this += reversed[--count];
+  return *this;
+}
+
+TString IntegerText(std::int64_t value) {
   TString text;
-  if (value < 0) text += '-';
-  while (count > 0) text += reversed[--count];
+  text.AppendInteger(value);
   return text;
 }
 
@@ -5528,18 +6251,12 @@ TString RealText(REAL value, std::uint32_t digits) {
                                         .biased_exponent = value.biased_exponent(),
                                         .negative = value.negative()};
   const std::size_t size = kalvrin::decimal::FormatFixed(fields, digits, text, sizeof text);
-  return TString::FromBytes({text, size});
+  return TString::FromUtf8({text, size});
 }
 
-namespace kalvrin {
-
-TString ErrorText(int error) {
-  const char* words = platform::ErrorWords(error);
-  if (words == nullptr) return "ошибка системы " + IntegerText(error);
-  return words;
+void TeamMessage(const TString& text) {
+  kalvrin::team_message = text;
 }
-
-}  // namespace kalvrin
 
 #endif  // kalvrin/text.cpp
 // --- kalvrin/tolerance.cpp
@@ -5683,8 +6400,10 @@ std::string JudgeMessagePath() {
 }
 
 [[gnu::noinline]] TString WrongMaxScore(std::string_view argument) {
-  return "Неверный аргумент " + TString::FromBytes(argument) +
-         ": ожидался наибольший балл теста, положительное десятичное число";
+  TString text = Say({"Неверный аргумент ", "A wrong argument "});
+  text.AppendBytes(argument);
+  return text + Say({": ожидался наибольший балл теста, положительное десятичное число",
+                     ": expected the test's maximum score, a positive decimal"});
 }
 
 // The last max_score=M among the arguments after the feedback directory; the others are the
@@ -5711,15 +6430,19 @@ bool WriteFeedbackFile(const std::string& path, std::string_view text) {
 }
 
 [[gnu::noinline]] TString NotWritten(const std::string& path) {
-  return "Невозможно записать файл " + TString::FromBytes(path);
+  TString text = Say({"Невозможно записать файл ", "Cannot write the file "});
+  text.AppendBytes(path);
+  return text;
 }
 
-bool AppendToJudgeMessage(const std::string& path, std::string_view line) {
+bool AppendToFeedback(const std::string& path, std::string_view line) {
   return !path.empty() && platform::AppendLineToFile(path.c_str(), line);
 }
 
 [[gnu::noinline]] TString NotAppended(const std::string& path) {
-  return "Невозможно дописать файл " + TString::FromBytes(path);
+  TString text = Say({"Невозможно дописать файл ", "Cannot append to the file "});
+  text.AppendBytes(path);
+  return text;
 }
 
 // The message of a run whose feedback cannot be written goes to the only place left.
@@ -5729,14 +6452,26 @@ bool AppendToJudgeMessage(const std::string& path, std::string_view line) {
   platform::Exit(kExitStatus.Of(_Fail));
 }
 
-// Appends the message and ends the run with `status`.
+// The team's text, shown the same way as the judges' message, in a file of its own. One that
+// cannot be written fails the run as the judges' message would.
+void WriteTeamMessage(const Outcome& outcome) {
+  if (team_message.empty()) return;
+  const std::string path = FeedbackPath("teammessage.txt");
+  if (!AppendToFeedback(path, ShownText(team_message.view(), AnyCharacter, true))) {
+    ReportOnStandardError(path, outcome);
+  }
+}
+
+// Appends the message, and the team's, and ends the run with `status`.
 [[noreturn]] void Tell(const Outcome& outcome, std::uint8_t status) {
   if (feedback_directory == nullptr) {
     // A wrong command line names no feedback directory; its failure is the whole message.
     platform::WriteStandardError(MessageLine(outcome));
   } else if (const std::string path = JudgeMessagePath();
-             !AppendToJudgeMessage(path, MessageLine(outcome))) {
+             !AppendToFeedback(path, MessageLine(outcome))) {
     ReportOnStandardError(path, outcome);
+  } else {
+    WriteTeamMessage(outcome);
   }
   platform::Exit(status);
 }
@@ -5744,10 +6479,9 @@ bool AppendToJudgeMessage(const std::string& path, std::string_view line) {
 }  // namespace
 
 void StartUp() {
+  SetTextForm(true, Language::kEnglish);
   if (platform::ParamCount() < 3) {
-    WrongCommandLine(
-        "Программа должна запускаться с параметрами: "
-        "<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [...] < <OUTPUT-FILE>");
+    WrongCommandLine("<INPUT-FILE> <ANSWER-FILE> <FEEDBACK-DIR> [...] < <OUTPUT-FILE>");
   }
   feedback_directory = platform::Argument(3);
   ReadMaxScore();
@@ -5769,8 +6503,8 @@ void ReportScore(const Score& score, const TString& msg) {
     // The run is no score then: the failure, and after it the verdict's own line.
     const std::string message = JudgeMessagePath();
     const Outcome outcome = Settle(score.verdict(), msg);
-    if (!AppendToJudgeMessage(message, MessageLine(Settle(_Fail, NotWritten(path)))) ||
-        !AppendToJudgeMessage(message, MessageLine(outcome))) {
+    if (!AppendToFeedback(message, MessageLine(Settle(_Fail, NotWritten(path)))) ||
+        !AppendToFeedback(message, MessageLine(outcome))) {
       ReportOnStandardError(message, outcome);
     }
     platform::Exit(kExitStatus.Of(_Fail));
