@@ -210,50 +210,37 @@ function(join_includes text depth result)
   set(${result} "${joined}" PARENT_SCOPE)
 endfunction()
 
-if(SINGLE)
-  get_filename_component(checker "${SINGLE}" ABSOLUTE)
-  get_filename_component(checker_file "${SINGLE}" NAME)
-  get_filename_component(checker_name "${SINGLE}" NAME_WE)
-  file(READ "${checker}" checker_text)
-  foreach(protocol IN LISTS PROTOCOLS)
+# Writes DIR/NAME-VARIANT.cpp for each of `variants`: the source `path` (a checker or a
+# validator, `what` says which) joined with the library's `sources` and the variant's own file,
+# `variant_dir`/VARIANT.cpp, into one file that the compiler builds alone.
+function(write_joined path what library_name variant_dir sources variants)
+  get_filename_component(source "${path}" ABSOLUTE)
+  get_filename_component(source_file "${path}" NAME)
+  get_filename_component(source_name "${path}" NAME_WE)
+  file(READ "${source}" source_text)
+  foreach(variant IN LISTS variants)
     set_property(GLOBAL PROPERTY kalvrin_inlined "")
     set(library "")
-    foreach(source IN LISTS shared_sources ITEMS kalvrin/protocol/${protocol}.cpp)
-      string(APPEND library "#include \"${source}\"\n")
+    foreach(file IN LISTS sources ITEMS ${variant_dir}/${variant}.cpp)
+      string(APPEND library "#include \"${file}\"\n")
     endforeach()
     join_includes("${library}" 0 library)
-    join_includes("${checker_text}" 0 joined_checker)
-    file(WRITE "${out}/${checker_name}-${protocol}.cpp" "\
-// The checker ${checker_file} joined with the checker library and its ${protocol} protocol into
+    join_includes("${source_text}" 0 joined_source)
+    file(WRITE "${out}/${source_name}-${variant}.cpp" "\
+// The ${what} ${source_file} joined with the checker library and its ${variant} ${library_name} into
 // one file. Generated from the library's tree by cmake/source_form.cmake: regenerate it, never
 // edit it. Built by the compiler alone:
-//   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math ${checker_name}-${protocol}.cpp
+//   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math ${source_name}-${variant}.cpp
 ${library}
-// --- ${checker_file}
-${joined_checker}")
+// --- ${source_file}
+${joined_source}")
   endforeach()
-endif()
+endfunction()
 
+if(SINGLE)
+  write_joined("${SINGLE}" checker protocol kalvrin/protocol "${shared_sources}" "${PROTOCOLS}")
+endif()
 if(SINGLE_VALIDATOR)
-  get_filename_component(validator "${SINGLE_VALIDATOR}" ABSOLUTE)
-  get_filename_component(validator_file "${SINGLE_VALIDATOR}" NAME)
-  get_filename_component(validator_name "${SINGLE_VALIDATOR}" NAME_WE)
-  file(READ "${validator}" validator_text)
-  foreach(mode IN LISTS VALIDATOR_MODES)
-    set_property(GLOBAL PROPERTY kalvrin_inlined "")
-    set(library "")
-    foreach(source IN LISTS shared_sources validator_sources ITEMS kalvrin/validator/${mode}.cpp)
-      string(APPEND library "#include \"${source}\"\n")
-    endforeach()
-    join_includes("${library}" 0 library)
-    join_includes("${validator_text}" 0 joined_validator)
-    file(WRITE "${out}/${validator_name}-${mode}.cpp" "\
-// The input validator ${validator_file} joined with the checker library and its ${mode} mode into
-// one file. Generated from the library's tree by cmake/source_form.cmake: regenerate it, never
-// edit it. Built by the compiler alone:
-//   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math ${validator_name}-${mode}.cpp
-${library}
-// --- ${validator_file}
-${joined_validator}")
-  endforeach()
+  write_joined("${SINGLE_VALIDATOR}" "input validator" mode kalvrin/validator
+               "${shared_sources};${validator_sources}" "${VALIDATOR_MODES}")
 endif()
