@@ -5136,9 +5136,11 @@ std::int16_t InStream::ReadInteger(const char* name) {
   };
   const std::string_view token = TakeToken(*this, want);
   std::int32_t value;
-  std::int16_t code;
-  kalvrin::ParseLongint(token, value, code);
-  if (code != 0) RefuseToken(*this, want(), token);
+  if (!kalvrin::ParseShortLongint(token, value)) {
+    std::int16_t code;
+    kalvrin::ParseLongint(token, value, code);
+    if (code != 0) RefuseToken(*this, want(), token);
+  }
   if (value < -32768 || value > 32767) {
     if (!kalvrin::text_form.utf8) QUIT(_PE, kalvrin::Say(kTooBigForInteger));
     RefuseToken(*this, want(), token);
