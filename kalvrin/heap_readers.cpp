@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,10 +78,19 @@ std::string InStream::ReadLine(std::size_t max_length, const char* name) {
 std::vector<std::int64_t> InStream::ReadDecimals(std::size_t n, std::int64_t low, std::int64_t high,
                                                  const char* name) {
   using namespace kalvrin::readers;
+  constexpr std::size_t kFirstShare = std::size_t{1} << 16;
   std::vector<std::int64_t> values;
-  // A count that the contestant wrote may be far more than the data hold: the vector grows with
-  // what is read beyond a first share.
-  values.reserve(std::min(n, std::size_t{1} << 20));
+  // Room for the whole count at once, so that no value is copied as the vector grows: memory that
+  // is reserved and never written costs nothing. Where the system will not give that much (a
+  // count far beyond the data, as a contestant may write it, under a judge's limit of memory),
+  // a first share, and the vector grows with what is read.
+  try {
+    values.reserve(n);
+  } catch (const std::length_error&) {
+    values.reserve(kFirstShare);
+  } catch (const std::bad_alloc&) {
+    values.reserve(kFirstShare);
+  }
   for (std::size_t i = 0; i < n; ++i) {
     const auto want = [&] {
       return Wanted{nullptr, &kAnInteger, name,    Wanted::Range::kIntegers,    low,
