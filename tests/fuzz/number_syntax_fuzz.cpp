@@ -87,14 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(ValidCode(longint_code, text), "ParseLongint: code out of range", text);
   Check(longint_code == 0 || longint == 0, "ParseLongint: a refused text gives a value", text);
   std::int32_t short_longint = 12345;
-  if (kalvrin::ParseShortLongint(text.view(), short_longint)) {
+  if (kalvrin::ParseShortLongint(text, short_longint)) {
     Check(longint_code == 0 && short_longint == longint,
           "ParseShortLongint accepts what ParseLongint refuses, or differs", text);
   }
 
   REAL value = 12345;
   std::int16_t code = 12345;
-  ParseReal(text, value, code);
+  ::ParseReal(text, value, code);
   Check(ValidCode(code, text), "ParseReal: code out of range", text);
   if (code != 0) {
     Check(!value.negative() && value.biased_exponent() == 0 && value.significand() == 0,
