@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "kalvrin/cp866.h"
 #include "kalvrin/real/real.h"
@@ -223,6 +224,8 @@ class SequentialFile {
   bool AtEnd() { return (next_ == filled_ && !Refill()) || buffer_[next_] == EofChar; }
   // The next byte; only after AtEnd() has said there is one.
   char Take() { return static_cast<char>(buffer_[next_++]); }
+  // The same without taking it.
+  char Peek() const { return static_cast<char>(buffer_[next_]); }
   // Consumes bytes while they belong to `set`, stopping at the end of the data.
   void SkipWhile(const CharSet& set);
   // The run of bytes that begins with the byte last taken and goes on up to the first byte of
@@ -412,6 +415,26 @@ class InStream {
   // refused as soon as its byte max_length + 1 is current, so memory stays within the limit.
   // Its bytes are given as the file holds them.
   std::string ReadLongWord(std::size_t max_length, const char* name = nullptr);
+
+  // The readers below were never the native protocol's: their refusals say where, and name the
+  // value, in every protocol, the native one included.
+  // `n` tokens in the syntax of ReadDecimal, each within low..high. A refusal names the item by
+  // its index in the vector, from 0: `d[3]: expected an integer from 1 to 6, found "0" (...)`.
+  std::vector<std::int64_t> ReadDecimals(std::size_t n, std::int64_t low, std::int64_t high,
+                                         const char* name = nullptr);
+  // A token that is a real in plain decimal form alone: a sign, digits, a point only between
+  // digits, and an exponent of digits, `[+-]? (D+ | D+ "." D+) ([eE] [+-]? D+)?`; so never ".5",
+  // "5.", "$1" or "1e$10". The exactly nearest REAL, as ReadReal gives it.
+  REAL ReadPlainReal(const char* name = nullptr);
+  // The same, which must lie within low..high.
+  REAL ReadPlainReal(REAL low, REAL high, const char* name = nullptr);
+  // The characters from `cur` up to the end of its line, which is consumed, as ReadRestOfLine
+  // reads them, at most `max_length` bytes of them: a longer line is refused as soon as its byte
+  // max_length + 1 is current, so memory stays within the limit.
+  std::string ReadLine(std::size_t max_length, const char* name = nullptr);
+  // Skips spaces and tabs, then tells whether the line ends there: at a line feed, a carriage
+  // return that ends the line, or the end of the data. The line end itself is not consumed.
+  bool AtLineEnd();
 
  private:
   // Only an input or an answer can be missing: a missing output ends the run at once.

@@ -189,6 +189,50 @@ void ParseReal(std::string_view text, REAL& value, std::int16_t& code) {
   value = REAL::FromBits(f.negative, f.biased_exponent, f.significand);
 }
 
+bool ParsePlainReal(std::string_view text, REAL& value) {
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  kalvrin::decimal::ScanRecord record;
+  const auto take_sign = [&] {
+    const bool negative = i < n && text[i] == '-';
+    i += static_cast<std::size_t>(negative || (i < n && text[i] == '+'));
+    return negative;
+  };
+  const auto take_digits = [&] {
+    const std::size_t start = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    return text.substr(start, i - start);
+  };
+  record.negative = take_sign();
+  record.integer_digits = take_digits();
+  if (record.integer_digits.empty()) return false;
+  if (i < n && text[i] == '.') {
+    ++i;
+    record.fraction_digits = take_digits();
+    if (record.fraction_digits.empty()) return false;
+  }
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    const bool negative = take_sign();
+    const std::string_view digits = take_digits();
+    if (digits.empty()) return false;
+    std::int32_t exponent = 0;
+    // Past 4998 the exponent is refused, so it need not be taken further.
+    for (const char digit : digits) {
+      exponent =
+          std::min(exponent * 10 + static_cast<std::int32_t>(DigitValue(digit)), kMaxExponent + 1);
+    }
+    if (exponent > kMaxExponent) return false;
+    record.exponent = negative ? -exponent : exponent;
+  }
+  if (i < n) return false;
+  const kalvrin::extended::Result converted = kalvrin::decimal::ToBinary(record);
+  if (converted.exception != kalvrin::extended::Exception::kNone) return false;  // an overflow
+  const kalvrin::extended::Fields& f = converted.value;
+  value = REAL::FromBits(f.negative, f.biased_exponent, f.significand);
+  return true;
+}
+
 }  // namespace kalvrin
 
 void ParseLongint(std::string_view text, std::int32_t& value, std::int16_t& code) {

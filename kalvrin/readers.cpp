@@ -20,11 +20,8 @@ constexpr Phrase kNativeReal = {"вещественное", "a real number"};
 constexpr Phrase kNativeInt64 = {"64-битное целое", "a 64-bit integer"};
 constexpr Phrase kNativeDecimal = {"десятичное целое", "a decimal integer"};
 constexpr Phrase kNativeInteger = {"целое", "an integer"};
-constexpr Phrase kAWord = {"слово", "a word"};
 constexpr Phrase kALongint = {"32-битное целое", "a 32-bit integer"};
-constexpr Phrase kAnInteger = {"целое", "an integer"};
 constexpr Phrase kARealNumber = {"вещественное число", "a real number"};
-constexpr Phrase kALine = {"строка", "a line"};
 constexpr Phrase kACharacter = {"символ", "a character"};
 
 constexpr Phrase kTooBigForInteger = {" Слишком большое число (ожидалось целое)",
@@ -65,7 +62,17 @@ void AppendWhere(TString& text, const InStream& stream, SequentialFile::Location
   text.Append(Say({", столбец ", ", column "})).AppendInteger(static_cast<std::int64_t>(at.column));
 }
 
-enum class Found : std::uint8_t { kToken, kEnd, kTooLong };
+enum class Found : std::uint8_t { kToken, kEnd, kTooLong, kLineTooLong };
+
+// In the native report a message holds 255 characters: a refused token is quoted up to here, so
+// that the location after it is kept.
+constexpr std::size_t kNativeQuotedBytes = 40;
+
+// Whether the refusal is in the native report's own form, which the native protocol has always
+// had: the readers that it never had say where in it too.
+bool InNativeForm(const Wanted& wanted) {
+  return !text_form.utf8 && wanted.native != nullptr;
+}
 
 // "k: expected an integer from 1 to 6, found "0" (output, line 2, column 3)": the reason first,
 // so that a judge that shows only the start of a message shows it.
@@ -73,18 +80,33 @@ enum class Found : std::uint8_t { kToken, kEnd, kTooLong };
                                   std::string_view token, SequentialFile::Location at,
                                   std::size_t limit) {
   TString text;
-  if (wanted.name != nullptr) text.Append(wanted.name).Append(": ");
+  // The native report joins a reader's message to others, so it begins with a space there.
+  if (!text_form.utf8) text += ' ';
+  if (wanted.name != nullptr) text.Append(wanted.name);
+  if (wanted.index >= 0) text.Append("[").AppendInteger(wanted.index).Append("]");
+  if (wanted.name != nullptr || wanted.index >= 0) text.Append(": ");
   text.Append(Say({"ожидалось ", "expected "})).Append(Say(*wanted.what));
   AppendRange(text, wanted);
   switch (found) {
     case Found::kToken:
-      text.Append(Say({", найдено \"", ", found \""})).AppendBytes(token).Append("\"");
+      text.Append(Say({", найдено \"", ", found \""}));
+      if (!text_form.utf8 && token.size() > kNativeQuotedBytes) {
+        text.AppendBytes(token.substr(0, kNativeQuotedBytes)).Append("...");
+      } else {
+        text.AppendBytes(token);
+      }
+      text.Append("\"");
       break;
     case Found::kEnd:
       text.Append(Say({", найден конец файла", ", found the end of the file"}));
       break;
     case Found::kTooLong:
       text.Append(Say({", найдено слово длиннее ", ", found a word longer than "}))
+          .AppendInteger(static_cast<std::int64_t>(limit));
+      text.Append(Say({" байт", " bytes"}));
+      break;
+    case Found::kLineTooLong:
+      text.Append(Say({", найдена строка длиннее ", ", found a line longer than "}))
           .AppendInteger(static_cast<std::int64_t>(limit));
       text.Append(Say({" байт", " bytes"}));
       break;
@@ -113,29 +135,6 @@ enum class Found : std::uint8_t { kToken, kEnd, kTooLong };
   return text;
 }
 
-// The token of ReadWord(before, after) where it lies in the file's buffer: a token that is read
-// well is never copied. The view lasts until the stream reads again. Always inline, so that the
-// scans are compiled for the blanks, which every reader passes; `want` says what the reader
-// wanted only when the token is refused.
-template <typename Want>
-[[gnu::always_inline]] inline std::string_view TakeWord(InStream& stream, const CharSet& before,
-                                                        const CharSet& after, const Want& want) {
-  // A missing input or answer holds no token, like any exhausted stream.
-  if (stream.cur == EofChar) RefuseEnd(stream, want());
-  stream.skip(before);
-  if (stream.cur == EofChar) RefuseEnd(stream, want());
-  if (after.contains(stream.cur)) return {};  // only where the two sets differ
-  const std::string_view token = stream.f.TakeRun(after, TString::kMaxLength + 1);
-  if (token.size() > TString::kMaxLength) RefuseTooLong(stream, want(), token);
-  stream.NextChar();
-  return token;
-}
-
-template <typename Want>
-[[gnu::always_inline]] inline std::string_view TakeToken(InStream& stream, const Want& want) {
-  return TakeWord(stream, Blanks, Blanks, want);
-}
-
 std::int64_t DecimalOf(InStream& stream, std::string_view token, const Wanted& wanted) {
   std::int64_t value;
   std::int16_t code;
@@ -155,17 +154,17 @@ REAL RealOf(InStream& stream, std::string_view token, const Wanted& wanted) {
 }  // namespace
 
 void RefuseEnd(InStream& stream, const Wanted& wanted) {
-  if (!text_form.utf8) stream.QUIT(_PE, Say(kUnexpectedEnd));
+  if (InNativeForm(wanted)) stream.QUIT(_PE, Say(kUnexpectedEnd));
   RefuseLocated(stream, wanted, Found::kEnd, {}, stream.f.LocationOfNext());
 }
 
 void RefuseTooLong(InStream& stream, const Wanted& wanted, std::string_view token) {
-  if (!text_form.utf8) stream.QUIT(_PE, Say(kTooLong));
+  if (InNativeForm(wanted)) stream.QUIT(_PE, Say(kTooLong));
   RefuseLocated(stream, wanted, Found::kTooLong, {}, stream.f.LocationOf(token.data()));
 }
 
 void RefuseToken(InStream& stream, const Wanted& wanted, std::string_view token) {
-  if (!text_form.utf8) stream.QUIT(_PE, NativeRefusal(token, *wanted.native));
+  if (InNativeForm(wanted)) stream.QUIT(_PE, NativeRefusal(token, *wanted.native));
   RefuseLocated(stream, wanted, Found::kToken, token, stream.f.LocationOf(token.data()));
 }
 
@@ -174,11 +173,15 @@ void RefuseLongerThan(InStream& stream, const Wanted& wanted, std::size_t limit,
   RefuseLocated(stream, wanted, Found::kTooLong, {}, stream.f.LocationOf(beyond), limit);
 }
 
+void RefuseLineLongerThan(InStream& stream, const Wanted& wanted, std::size_t limit,
+                          SequentialFile::Location at) {
+  RefuseLocated(stream, wanted, Found::kLineTooLong, {}, at, limit);
+}
+
 // A value outside the reader's range: in the native report "целое от 1 до 6" (an integer from 1
 // to 6) or "вещественное от ..." (a real number from ...).
-[[noreturn, gnu::cold]] void RefuseOutOfRange(InStream& stream, const Wanted& wanted,
-                                              std::string_view token) {
-  if (!text_form.utf8) {
+void RefuseOutOfRange(InStream& stream, const Wanted& wanted, std::string_view token) {
+  if (InNativeForm(wanted)) {
     const Phrase& kind = wanted.range == Wanted::Range::kReals ? kNativeReal : kNativeInteger;
     stream.QUIT(_PE, NativeRefusal(token, kind, &wanted));
   }
@@ -323,4 +326,32 @@ REAL InStream::ReadReal(REAL low, REAL high, const char* name) {
   const REAL value = RealOf(*this, token, want());
   if (value < low || value > high) RefuseOutOfRange(*this, want(), token);
   return value;
+}
+
+REAL InStream::ReadPlainReal(const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [name] { return Wanted{nullptr, &kARealNumber, name}; };
+  const std::string_view token = TakeToken(*this, want);
+  REAL value;
+  if (!kalvrin::ParsePlainReal(token, value)) RefuseToken(*this, want(), token);
+  return value;
+}
+
+REAL InStream::ReadPlainReal(REAL low, REAL high, const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [&] {
+    return Wanted{nullptr, &kARealNumber, name, Wanted::Range::kReals, 0, 0, &low, &high};
+  };
+  const std::string_view token = TakeToken(*this, want);
+  REAL value;
+  if (!kalvrin::ParsePlainReal(token, value)) RefuseToken(*this, want(), token);
+  if (value < low || value > high) RefuseOutOfRange(*this, want(), token);
+  return value;
+}
+
+bool InStream::AtLineEnd() {
+  static constexpr CharSet kSpaces{' ', '\t'};
+  skip(kSpaces);
+  if (cur == '\r') return f.AtEnd() || f.Peek() == '\n';
+  return cur == '\n' || cur == EofChar;
 }

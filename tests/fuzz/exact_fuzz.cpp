@@ -142,7 +142,7 @@ void Mixed(std::string_view input) {
         const REAL x = in.ReadDecimal("x", form);
         REAL expected;
         std::int16_t code;
-        ParseReal(TString::FromBytes(input.substr(at, end - at)), expected, code);
+        ParseReal(input.substr(at, end - at), expected, code);
         Check(code == 0 && x.negative() == expected.negative() &&
                   x.biased_exponent() == expected.biased_exponent() &&
                   x.significand() == expected.significand(),

@@ -8,7 +8,10 @@
 //   - the integer syntaxes nest: what ParseDecimal accepts holds no "$" and ParseInt64 gives it
 //     the same value; what ParseLongint accepts ParseInt64 accepts, with the same value in the
 //     decimal form and the same low 32 bits in the "$" form; what the readers' one-pass
-//     ParseShortLongint accepts ParseLongint accepts, with the same value;
+//     ParseShortLongint accepts ParseLongint accepts, with the same value, and so for
+//     ParseShortDecimal and ParseDecimal;
+//   - the plain decimal reals nest in ParseReal's: what ParsePlainReal accepts ParseReal accepts
+//     with the same value, and it holds neither "$" nor a point without a digit on each side;
 //   - on x86, an accepted real has exactly the value that the C library's strtold gives for the
 //     same digits and exponent in plain form ("-DIGITSe-123"), which is finite.
 #include <cstddef>
@@ -84,14 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(ValidCode(longint_code, text), "ParseLongint: code out of range", text);
   Check(longint_code == 0 || longint == 0, "ParseLongint: a refused text gives a value", text);
   std::int32_t short_longint = 12345;
-  if (kalvrin::ParseShortLongint(text.view(), short_longint)) {
+  if (kalvrin::ParseShortLongint(text, short_longint)) {
     Check(longint_code == 0 && short_longint == longint,
           "ParseShortLongint accepts what ParseLongint refuses, or differs", text);
   }
 
   REAL value = 12345;
   std::int16_t code = 12345;
-  ParseReal(text, value, code);
+  ::ParseReal(text, value, code);
   Check(ValidCode(code, text), "ParseReal: code out of range", text);
   if (code != 0) {
     Check(!value.negative() && value.biased_exponent() == 0 && value.significand() == 0,
@@ -116,6 +119,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(ValidCode(decimal_code, text), "ParseDecimal: code out of range", text);
   Check(decimal_code == 0 || decimal == 0, "ParseDecimal: a refused text gives a value", text);
   const bool has_dollar = text.find('$') != std::string_view::npos;
+  std::int64_t short_decimal = 12345;
+  if (kalvrin::ParseShortDecimal(text, short_decimal)) {
+    Check(decimal_code == 0 && short_decimal == decimal,
+          "ParseShortDecimal accepts what ParseDecimal refuses, or differs", text);
+  }
+  REAL plain = 12345;
+  if (kalvrin::ParsePlainReal(text, plain)) {
+    Check(code == 0 && test_support::BitsOf(plain) == test_support::BitsOf(value),
+          "ParsePlainReal accepts what ParseReal refuses, or differs", text);
+    const std::size_t point = text.find('.');
+    Check(!has_dollar &&
+              (point == std::string_view::npos ||
+               (point > 0 && point + 1 < text.size() && text[point - 1] >= '0' &&
+                text[point - 1] <= '9' && text[point + 1] >= '0' && text[point + 1] <= '9')),
+          "ParsePlainReal accepts a \"$\" or a point without digits around it", text);
+  }
   if (decimal_code == 0) {
     Check(!has_dollar, "ParseDecimal accepts a \"$\"", text);
     Check(int64_code == 0 && int64 == decimal, "ParseDecimal and ParseInt64 differ", text);

@@ -234,6 +234,47 @@ TEST(ParseInt64AndParseDecimal, Table) {
   }
 }
 
+// The readers' one-pass conversion of a minus sign and 1 to 18 digits takes exactly the tokens of
+// that form, with ParseDecimal's value, and leaves every other to it.
+TEST(ParseShortDecimal, AgreesWithParseDecimal) {
+  for (const std::string text : {"0",
+                                 "-0",
+                                 "7",
+                                 "-7",
+                                 "999999999999999999",
+                                 "-999999999999999999",
+                                 "000000000000000001",
+                                 "1000000000000000000",
+                                 "9223372036854775807",
+                                 "-9223372036854775808",
+                                 "+7",
+                                 "",
+                                 "-",
+                                 "/",
+                                 ":",
+                                 "1:",
+                                 "-/1",
+                                 "1.0",
+                                 "$1",
+                                 " 1",
+                                 "1 ",
+                                 "12a"}) {
+    SCOPED_TRACE("text \"" + text + "\"");
+    std::int64_t expected = 0;
+    int code = 0;
+    ParseDecimal(text, expected, code);
+    const std::string_view digits = std::string_view(text).substr(text.starts_with('-'));
+    const bool short_form = !digits.empty() && digits.size() <= 18 &&
+                            digits.find_first_not_of("0123456789") == std::string_view::npos;
+    std::int64_t value = 12345;
+    EXPECT_EQ(kalvrin::ParseShortDecimal(text, value), short_form);
+    if (short_form) {
+      EXPECT_EQ(code, 0);
+      EXPECT_EQ(value, expected);
+    }
+  }
+}
+
 // The conversion under test, giving the fields of the value.
 void ParseReal(std::string_view text, RealBits& value, std::int16_t& code) {
   REAL real = 12345;

@@ -766,3 +766,284 @@ TEST_F(LocatedRefusals, InRussian) {
 }
 
 }  // namespace
+
+namespace {
+
+// The readers that the native protocol never had: ReadDecimals, ReadPlainReal, ReadLine and
+// AtLineEnd. Their refusals say where in every protocol; the tables are in English, as an English
+// build outside the native protocol says them, and NativeForm shows the native report's.
+class NewReaders : public LocatedRefusals {};
+
+const std::vector<std::int64_t> kNone;
+
+TEST_F(NewReaders, ReadDecimalsAcceptedForms) {
+  InStream& s = OpenData(" 3 -1\t007\r\n\r\n+5 -0 6\n");
+  EXPECT_EQ(s.ReadDecimals(5, -10, 10, "d"), (std::vector<std::int64_t>{3, -1, 7, 5, 0}));
+  EXPECT_EQ(s.cur, ' ');  // the blank after the last token stays current
+  EXPECT_EQ(s.ReadDecimals(0, 1, 1, "d"), kNone);
+  EXPECT_EQ(s.cur, ' ');  // nothing read for no item
+  EXPECT_EQ(s.ReadDecimals(1, 6, 6, "d"), (std::vector<std::int64_t>{6}));
+  // The ends of 64 bits, 18 and 19 digits, and leading zeros past 18 digits.
+  InStream& t = OpenData(
+      "9223372036854775807 -9223372036854775808 999999999999999999 -999999999999999999 "
+      "0000000000000000000000042");
+  EXPECT_EQ(t.ReadDecimals(5, INT64_MIN, INT64_MAX, "w"),
+            (std::vector<std::int64_t>{INT64_MAX, INT64_MIN, 999999999999999999,
+                                       -999999999999999999, 42}));
+  // Many more than the first share that the vector is given.
+  std::string many;
+  for (int i = 0; i < 1200000; ++i) many += std::to_string(i % 1000) + (i % 10 == 9 ? "\n" : " ");
+  const std::vector<std::int64_t> values = OpenData(many).ReadDecimals(1200000, 0, 999, "a");
+  ASSERT_EQ(values.size(), 1200000u);
+  EXPECT_EQ(values[1199999], 999);
+  EXPECT_EQ(values[1000], 0);
+}
+
+TEST_F(NewReaders, ReadDecimalsRefusalsNameTheItem) {
+  const struct {
+    std::string data;
+    std::size_t n;
+    std::int64_t low, high;
+    const char* comment;
+  } cases[] = {
+      {"1 2 0", 3, 1, 6,
+       "d[2]: expected an integer from 1 to 6, found \"0\" ({where}, line 1, column 5)"},
+      {"1\n 7", 2, 1, 6,
+       "d[1]: expected an integer from 1 to 6, found \"7\" ({where}, line 2, column 2)"},
+      {"1 $2", 2, 1, 6,
+       "d[1]: expected an integer from 1 to 6, found \"$2\" ({where}, line 1, column 3)"},
+      {"1.0", 1, 1, 6,
+       "d[0]: expected an integer from 1 to 6, found \"1.0\" ({where}, line 1, column 1)"},
+      {"1 2\n", 3, 1, 6,
+       "d[2]: expected an integer from 1 to 6, found the end of the file ({where}, line 2, column "
+       "1)"},
+      {"9223372036854775808", 1, INT64_MIN, INT64_MAX,
+       "d[0]: expected an integer from -9223372036854775808 to 9223372036854775807, found "
+       "\"9223372036854775808\" ({where}, line 1, column 1)"},
+      {"5 " + std::string(256, '1'), 2, 1, 6,
+       "d[1]: expected an integer from 1 to 6, found a word longer than 255 bytes ({where}, line "
+       "1, column 3)"},
+      // A count far beyond the data, as a contestant may write it, is no failure of memory.
+      {"1 2", std::size_t{1} << 60, 1, 6,
+       "d[2]: expected an integer from 1 to 6, found the end of the file ({where}, line 1, column "
+       "4)"},
+  };
+  for (const auto& c : cases) {
+    for (const TMode mode : {_Output, _Input, _Answer}) {
+      Expect(
+          c.data, mode, [&](InStream& s) { s.ReadDecimals(c.n, c.low, c.high, "d"); }, c.comment);
+    }
+  }
+  // Without a name, the index alone.
+  Expect(
+      "0", _Output, [](InStream& s) { s.ReadDecimals(1, 1, 6); },
+      "[0]: expected an integer from 1 to 6, found \"0\" ({where}, line 1, column 1)");
+}
+
+TEST_F(NewReaders, ReadPlainRealAcceptedForms) {
+  const struct {
+    const char* token;
+    const char* value;  // a plain decimal, or "-0"
+  } cases[] = {
+      {"0", "0"},           {"-0", "-0"},        {"+1.5", "1.5"},
+      {"007.250", "7.25"},  {"0.1", "0.1"},      {"1e3", "1000"},
+      {"1E+3", "1000"},     {"25e-4", "0.0025"}, {"2.5E-0003", "0.0025"},
+      {"1e4932", "1e4932"}, {"1e-4990", "0"},    {"3.6e-4951", "3.6e-4951"},
+      {"1e-04998", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.token);
+    InStream& s = OpenData(std::string("\r\n ") + c.token + "\r\n");
+    const REAL value = s.ReadPlainReal("x");
+    if (std::string_view(c.value) == "-0") {
+      EXPECT_EQ(BitsOf(value), (test_support::RealBits{true, 0, 0}));
+    } else {
+      EXPECT_EQ(BitsOf(value), Nearest(c.value));
+    }
+    EXPECT_EQ(s.cur, '\r');
+  }
+  // 255 digits, the longest token, rounded correctly.
+  const std::string digits = "0." + std::string(252, '3') + "5";
+  EXPECT_EQ(BitsOf(OpenData(digits).ReadPlainReal()), Nearest(digits));
+}
+
+TEST_F(NewReaders, ReadPlainRealRefusedForms) {
+  for (const char* token :
+       {".5",    "5.",   "-.5",   ".",   "-",     "+",      "$1",     "-$1",
+        "1e$10", "1e",   "1e+",   "1e-", "e5",    "1.5.2",  "1,5",    "0x10",
+        "inf",   "nan",  "--1",   "+-1", "1e1.5", "1e4933", "1e4999", "1e99999999999",
+        "1.e5",  "1e5x", "1e-5e5"}) {
+    const std::string shown = token;
+    Expect(
+        std::string("\n\t") + token, _Output, [](InStream& s) { s.ReadPlainReal("x"); },
+        "x: expected a real number, found \"" + shown + "\" ({where}, line 2, column 2)");
+  }
+  Expect(
+      "  \n", _Answer, [](InStream& s) { s.ReadPlainReal(); },
+      "expected a real number, found the end of the file ({where}, line 2, column 1)");
+}
+
+TEST_F(NewReaders, ReadPlainRealInARange) {
+  InStream& s = OpenData("0 -0 1 0.5 1e-4000");
+  for (int i = 0; i < 5; ++i) EXPECT_LE(s.ReadPlainReal(0, 1, "p"), REAL(1));
+  for (const char* token : {"1.0000000000000000001", "-1e-4000", "2"}) {
+    Expect(
+        token, _Input, [](InStream& t) { t.ReadPlainReal(0, 1, "p"); },
+        std::string("p: expected a real number from 0 to 1, found \"") + token +
+            "\" ({where}, line 1, column 1)");
+  }
+  // The syntax first: ".5" lies in the range but is no plain decimal.
+  Expect(
+      ".5", _Output, [](InStream& t) { t.ReadPlainReal(0, 1, "p"); },
+      "p: expected a real number from 0 to 1, found \".5\" ({where}, line 1, column 1)");
+}
+
+TEST_F(NewReaders, AtLineEnd) {
+  const struct {
+    std::string data;
+    int numbers_first;  // ReadDecimal calls before the test
+    bool at_end;
+    char cur;  // after the test
+  } cases[] = {
+      {"5 \t \n6", 1, true, '\n'},
+      {"5 \t \r\n6", 1, true, '\r'},
+      {"5\r\n", 1, true, '\r'},
+      {"5  6", 1, false, '6'},
+      {"5 \r6\n", 1, false, '\r'},
+      {"5 \r", 1, true, '\r'},
+      {"5   ", 1, true, EofChar},
+      {"", 0, true, EofChar},
+      {"5\x1A 6", 1, true, EofChar},
+      {"5 \r\x1A", 1, true, '\r'},
+      {"\f5", 0, false, '\f'},
+      {"5 6\n", 2, true, '\n'},
+      // A carriage return that is the last byte of the first load, and its line feed the first
+      // of the next.
+      {std::string(kalvrin::SequentialFile::kFirstLoad - 1, ' ') + "\r\nx", 0, true, '\r'},
+      {std::string(kalvrin::SequentialFile::kFirstLoad - 1, ' ') + "\rx", 0, false, '\r'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.data));
+    InStream& s = OpenData(c.data);
+    for (int i = 0; i < c.numbers_first; ++i) s.ReadDecimal();
+    EXPECT_EQ(s.AtLineEnd(), c.at_end);
+    EXPECT_EQ(s.cur, c.cur);
+    EXPECT_EQ(s.AtLineEnd(), c.at_end);  // asked again, the same
+  }
+  // After a line end the next line is read as it stands.
+  InStream& s = OpenData(std::string(kalvrin::SequentialFile::kFirstLoad - 1, ' ') + "\r\nnext");
+  EXPECT_TRUE(s.AtLineEnd());
+  EXPECT_EQ(s.ReadLine(10), "");
+  EXPECT_EQ(s.ReadLine(10), "next");
+  // A missing input is no end of a line: the checker cannot judge.
+  const std::string missing = MissingFile();
+  EXPECT_EQ(VerdictOf([&] { Open(missing, _Input).AtLineEnd(); })->res, _Fail);
+}
+
+TEST_F(NewReaders, ReadLineAtEveryLineEnd) {
+  const struct {
+    std::string data;
+    std::size_t limit;
+    std::vector<std::string> lines;  // all the lines that the data hold
+  } cases[] = {
+      {"ab\r\ncd\nef", 2, {"ab", "cd", "ef"}},
+      {"ab\r", 2, {"ab"}},  // a carriage return before the end of the data
+      {"ab\r\x1A"
+       "cd",
+       2,
+       {"ab"}},
+      {"\n\r\n\n", 0, {"", "", ""}},
+      {"a\rb\n", 3, {"a\rb"}},  // a carriage return alone belongs to the line
+      {"a\r\r\n", 2, {"a\r"}},
+      {" \t x \t\n", 6, {" \t x \t"}},  // blanks are characters of the line
+      {std::string(300000, 'l') + "\r\n" + std::string(300000, 'm'),
+       300000,
+       {std::string(300000, 'l'), std::string(300000, 'm')}},
+      {std::string(255, 'l') + "\r" + std::string(255, 'l') + "\n",
+       511,
+       {std::string(255, 'l') + "\r" + std::string(255, 'l')}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.data.substr(0, 20)));
+    InStream& s = OpenData(c.data);
+    for (const std::string& line : c.lines) EXPECT_EQ(s.ReadLine(c.limit, "s"), line);
+    EXPECT_TRUE(s.eof());
+  }
+  // After a number, the rest of its line.
+  InStream& s = OpenData("3 x\r\nnext");
+  EXPECT_EQ(s.ReadDecimal(), 3);
+  EXPECT_EQ(s.ReadLine(SIZE_MAX), " x");
+  EXPECT_EQ(s.ReadLine(SIZE_MAX), "next");
+}
+
+TEST_F(NewReaders, ReadLineRefusals) {
+  const struct {
+    std::string data;
+    std::size_t limit;
+    int lines_first;  // lines read before
+    const char* comment;
+  } cases[] = {
+      {"abcdef\n", 4, 0,
+       "s: expected a line, found a line longer than 4 bytes ({where}, line 1, column 5)"},
+      {"ok\r\nabcde", 4, 1,
+       "s: expected a line, found a line longer than 4 bytes ({where}, line 2, column 5)"},
+      // A carriage return that the line keeps counts; one that ends it does not.
+      {"abc\rd\n", 3, 0,
+       "s: expected a line, found a line longer than 3 bytes ({where}, line 1, column 4)"},
+      {"x", 0, 0,
+       "s: expected a line, found a line longer than 0 bytes ({where}, line 1, column 1)"},
+      {std::string(100000, 'z') + "\n", 99999, 0,
+       "s: expected a line, found a line longer than 99999 bytes ({where}, line 1, column "
+       "100000)"},
+      {"", 10, 0, "s: expected a line, found the end of the file ({where}, line 1, column 1)"},
+      {"ab\n", 10, 1, "s: expected a line, found the end of the file ({where}, line 2, column 1)"},
+  };
+  for (const auto& c : cases) {
+    for (const TMode mode : {_Output, _Input, _Answer}) {
+      Expect(
+          c.data, mode,
+          [&](InStream& s) {
+            for (int i = 0; i < c.lines_first; ++i) s.ReadLine(c.limit, "s");
+            s.ReadLine(c.limit, "s");
+          },
+          c.comment);
+    }
+  }
+}
+
+// In the native protocol, in its own language: the same form, begun with a space as every reader's
+// message there, the file's name in the location and not after it, and a long token quoted in
+// part, so that the location stays within the report's 255 characters.
+TEST_F(NewReaders, NativeForm) {
+  kalvrin::text_form = {};
+  const auto expect = [&](const std::string& bytes, TMode mode, const Reader& read,
+                          const std::string& comment) {
+    const std::string path = WriteFile(bytes);
+    const std::string where = mode == _Output  ? "вывод"
+                              : mode == _Input ? "входной файл " + path
+                                               : "файл ответа " + path;
+    std::string text = comment;
+    text.replace(text.find("{where}"), 7, where);
+    EXPECT_EQ(VerdictOf([&] { read(Open(path, mode)); }),
+              (Verdict{mode == _Output ? _PE : _Fail, TString::FromUtf8(text)}));
+  };
+  for (const TMode mode : {_Output, _Input, _Answer}) {
+    expect(
+        "1 2 0", mode, [](InStream& s) { s.ReadDecimals(3, 1, 6, "d"); },
+        " d[2]: ожидалось целое от 1 до 6, найдено \"0\" ({where}, строка 1, столбец 5)");
+  }
+  const std::string token = std::string(100, '9') + "x";
+  expect(
+      "\n" + token, _Output, [](InStream& s) { s.ReadPlainReal("x"); },
+      " x: ожидалось вещественное число, найдено \"" + token.substr(0, 40) +
+          "...\" ({where}, строка 2, столбец 1)");
+  expect(
+      "", _Answer, [](InStream& s) { s.ReadPlainReal(0, 1); },
+      " ожидалось вещественное число от 0 до 1, найден конец файла ({where}, строка 1, столбец "
+      "1)");
+  expect(
+      "abcdef", _Input, [](InStream& s) { s.ReadLine(4, "s"); },
+      " s: ожидалось строка, найдена строка длиннее 4 байт ({where}, строка 1, столбец 5)");
+}
+
+}  // namespace

@@ -176,6 +176,7 @@ class ResultFile {
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 // --- kalvrin/cp866.h
 #ifndef KALVRIN_INLINED_kalvrin_cp866_h
@@ -1134,6 +1135,8 @@ class SequentialFile {
   bool AtEnd() { return (next_ == filled_ && !Refill()) || buffer_[next_] == EofChar; }
   // The next byte; only after AtEnd() has said there is one.
   char Take() { return static_cast<char>(buffer_[next_++]); }
+  // The same without taking it.
+  char Peek() const { return static_cast<char>(buffer_[next_]); }
   // Consumes bytes while they belong to `set`, stopping at the end of the data.
   void SkipWhile(const CharSet& set);
   // The run of bytes that begins with the byte last taken and goes on up to the first byte of
@@ -1323,6 +1326,26 @@ class InStream {
   // refused as soon as its byte max_length + 1 is current, so memory stays within the limit.
   // Its bytes are given as the file holds them.
   std::string ReadLongWord(std::size_t max_length, const char* name = nullptr);
+
+  // The readers below were never the native protocol's: their refusals say where, and name the
+  // value, in every protocol, the native one included.
+  // `n` tokens in the syntax of ReadDecimal, each within low..high. A refusal names the item by
+  // its index in the vector, from 0: `d[3]: expected an integer from 1 to 6, found "0" (...)`.
+  std::vector<std::int64_t> ReadDecimals(std::size_t n, std::int64_t low, std::int64_t high,
+                                         const char* name = nullptr);
+  // A token that is a real in plain decimal form alone: a sign, digits, a point only between
+  // digits, and an exponent of digits, `[+-]? (D+ | D+ "." D+) ([eE] [+-]? D+)?`; so never ".5",
+  // "5.", "$1" or "1e$10". The exactly nearest REAL, as ReadReal gives it.
+  REAL ReadPlainReal(const char* name = nullptr);
+  // The same, which must lie within low..high.
+  REAL ReadPlainReal(REAL low, REAL high, const char* name = nullptr);
+  // The characters from `cur` up to the end of its line, which is consumed, as ReadRestOfLine
+  // reads them, at most `max_length` bytes of them: a longer line is refused as soon as its byte
+  // max_length + 1 is current, so memory stays within the limit.
+  std::string ReadLine(std::size_t max_length, const char* name = nullptr);
+  // Skips spaces and tabs, then tells whether the line ends there: at a line feed, a carriage
+  // return that ends the line, or the end of the data. The line end itself is not consumed.
+  bool AtLineEnd();
 
  private:
   // Only an input or an answer can be missing: a missing output ends the run at once.
@@ -3093,102 +3116,22 @@ TString team_message;
 }  // namespace kalvrin
 
 #endif  // kalvrin/globals.cpp
-// --- kalvrin/long_word.cpp
-#ifndef KALVRIN_INLINED_kalvrin_long_word_cpp
-#define KALVRIN_INLINED_kalvrin_long_word_cpp
-// Tokens longer than a counted string. This is the one reader that needs the heap, so it has a
-// file of its own: a checker that never calls it links neither the heap nor the exceptions that
-// std::string may throw.
+// --- kalvrin/heap_readers.cpp
+#ifndef KALVRIN_INLINED_kalvrin_heap_readers_cpp
+#define KALVRIN_INLINED_kalvrin_heap_readers_cpp
+// The readers whose values live on the heap: tokens and lines longer than a counted string, and
+// sequences of numbers. They have a file of their own, so that a checker that never calls them
+// links neither the heap nor the exceptions that std::string and std::vector may throw.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 
-// --- kalvrin/readers.h
-#ifndef KALVRIN_INLINED_kalvrin_readers_h
-#define KALVRIN_INLINED_kalvrin_readers_h
-// What the readers share: the refusals that every token reader can end the run with.
-
-#include <cstddef>
-#include <cstdint>
-#include <string_view>
-
-
-
-
-namespace kalvrin::readers {
-
-// The native report's texts.
-inline constexpr Phrase kUnexpectedEnd = {" Неожиданный конец файла", " Unexpected end of file"};
-inline constexpr Phrase kTooLong = {" Слишком длинная строка во входном файле",
-                                    " Too long a token in the file"};
-
-// What a reader expected, for its refusals: in the native report as `native` says, in the
-// others as `what` of the value called `name`, within low..high where `range` says so.
-struct Wanted {
-  enum class Range : std::uint8_t { kNone, kIntegers, kReals };
-  const Phrase* native;
-  const Phrase* what;
-  const char* name = nullptr;
-  Range range = Range::kNone;
-  std::int64_t low = 0;
-  std::int64_t high = 0;
-  const REAL* real_low = nullptr;
-  const REAL* real_high = nullptr;
-};
-
-// The refusals, each ending the run through the stream: no token where one was wanted (the end
-// of the data), a token longer than the reader takes, and a token that is not what was wanted.
-// Outside the native protocol each names the stream, the line and the column where it stands.
-[[noreturn, gnu::cold]] void RefuseEnd(InStream& stream, const Wanted& wanted);
-[[noreturn, gnu::cold]] void RefuseTooLong(InStream& stream, const Wanted& wanted,
-                                           std::string_view token);
-// Outside the native protocol, a word longer than `limit` bytes, whose byte `beyond` is the
-// first that does not fit.
-[[noreturn, gnu::cold]] void RefuseLongerThan(InStream& stream, const Wanted& wanted,
-                                              std::size_t limit, const char* beyond);
-[[noreturn, gnu::cold]] void RefuseToken(InStream& stream, const Wanted& wanted,
-                                         std::string_view token);
-
-}  // namespace kalvrin::readers
-
-#endif  // kalvrin/readers.h
-
-std::string InStream::ReadLongWord(std::size_t max_length, const char* name) {
-  using kalvrin::readers::Wanted;
-  static constexpr kalvrin::Phrase kNone = {"", ""};
-  static constexpr kalvrin::Phrase kAWord = {"слово", "a word"};
-  const Wanted wanted{&kNone, &kAWord, name};
-  if (cur != EofChar) skip(Blanks);
-  if (cur == EofChar) kalvrin::readers::RefuseEnd(*this, wanted);
-  std::string token;
-  // Piece by piece, each as long as the file hands over at once; a token longer than
-  // `max_length` is refused as soon as its byte max_length + 1 is seen.
-  for (;;) {
-    const std::size_t room = max_length - token.size();
-    const std::string_view piece =
-        f.TakeRun(Blanks, std::min(room, kalvrin::SequentialFile::kMaxRun - 1) + 1);
-    if (piece.size() > room) {
-      if (!kalvrin::text_form.utf8) QUIT(_PE, kalvrin::Say(kalvrin::readers::kTooLong));
-      kalvrin::readers::RefuseLongerThan(*this, wanted, max_length, piece.data() + room);
-    }
-    token += piece;
-    NextChar();
-    if (Blanks.contains(cur) || cur == EofChar) return token;
-  }
-}
-
-#endif  // kalvrin/long_word.cpp
-// --- kalvrin/number_syntax.cpp
-#ifndef KALVRIN_INLINED_kalvrin_number_syntax_cpp
-#define KALVRIN_INLINED_kalvrin_number_syntax_cpp
-// Number syntax: the text of one token turned into an integer or a REAL.
-//
-// The syntax is decided here alone, character by character. The value of a real is the exactly
-// nearest REAL of M x 10^(X-F), ties to even, whatever the number of digits and the exponent:
-// the scanner hands the digits and the exponent to the library's own decimal conversion, which
-// gives the same fields on every processor and with either REAL.
 // --- kalvrin/number_syntax.h
 #ifndef KALVRIN_INLINED_kalvrin_number_syntax_h
 #define KALVRIN_INLINED_kalvrin_number_syntax_h
@@ -3209,6 +3152,10 @@ void ParseLongint(std::string_view text, std::int32_t& value, std::int16_t& code
 void ParseReal(std::string_view text, REAL& value, std::int16_t& code);
 void ParseInt64(std::string_view text, std::int64_t& value, std::int16_t& code);
 void ParseDecimal(std::string_view text, std::int64_t& value, std::int16_t& code);
+// A real in plain decimal form alone, `[+-]? (D+ | D+ "." D+) ([eE] [+-]? D+)?`, with an
+// exponent of at most 4998 in magnitude, converted as ParseReal converts it: true, with the
+// exactly nearest REAL. False for every other text and for a value too large for REAL.
+bool ParsePlainReal(std::string_view text, REAL& value);
 
 // The token of most files of integers, an optional minus sign and 1 to 10 decimal digits within
 // the 32-bit range, converted in one pass over its known length: true, with the value that
@@ -3232,9 +3179,221 @@ void ParseDecimal(std::string_view text, std::int64_t& value, std::int16_t& code
   return true;
 }
 
+// The same for ParseDecimal's tokens of an optional minus sign and 1 to 18 digits, which always
+// fit 64 bits; false for every other token, on which ParseDecimal decides.
+[[gnu::always_inline]] inline bool ParseShortDecimal(std::string_view token, std::int64_t& value) {
+  const bool negative = !token.empty() && token[0] == '-';
+  const std::size_t length = token.size() - negative;
+  if (length == 0 || length > 18) return false;
+  const char* digit = token.data() + negative;
+  std::uint64_t magnitude = 0;
+  bool malformed = false;
+  for (std::size_t k = 0; k < length; ++k) {
+    const unsigned value_of_digit = static_cast<unsigned char>(digit[k]) - unsigned{'0'};
+    malformed |= value_of_digit > 9;
+    magnitude = magnitude * 10 + value_of_digit;
+  }
+  if (malformed) return false;
+  value = static_cast<std::int64_t>(negative ? std::uint64_t{0} - magnitude : magnitude);
+  return true;
+}
+
 }  // namespace kalvrin
 
 #endif  // kalvrin/number_syntax.h
+// --- kalvrin/readers.h
+#ifndef KALVRIN_INLINED_kalvrin_readers_h
+#define KALVRIN_INLINED_kalvrin_readers_h
+// What the readers share: the refusals that every token reader can end the run with.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+
+
+
+namespace kalvrin::readers {
+
+// The native report's texts.
+inline constexpr Phrase kUnexpectedEnd = {" Неожиданный конец файла", " Unexpected end of file"};
+inline constexpr Phrase kTooLong = {" Слишком длинная строка во входном файле",
+                                    " Too long a token in the file"};
+
+// What the readers expected, in the others' "expected ..., found ...".
+inline constexpr Phrase kAWord = {"слово", "a word"};
+inline constexpr Phrase kAnInteger = {"целое", "an integer"};
+inline constexpr Phrase kALine = {"строка", "a line"};
+
+// What a reader expected, for its refusals: in the native report as `native` says, in the
+// others as `what` of the value called `name`, within low..high where `range` says so. A reader
+// with no `native` text, one that the native protocol never had, says where in every protocol.
+// `index`, where it is not negative, follows the name: the item of a sequence, `d[3]`.
+struct Wanted {
+  enum class Range : std::uint8_t { kNone, kIntegers, kReals };
+  const Phrase* native;
+  const Phrase* what;
+  const char* name = nullptr;
+  Range range = Range::kNone;
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+  const REAL* real_low = nullptr;
+  const REAL* real_high = nullptr;
+  std::int64_t index = -1;
+};
+
+// The refusals, each ending the run through the stream: no token where one was wanted (the end
+// of the data), a token longer than the reader takes, and a token that is not what was wanted.
+// Outside the native protocol each names the stream, the line and the column where it stands.
+[[noreturn, gnu::cold]] void RefuseEnd(InStream& stream, const Wanted& wanted);
+[[noreturn, gnu::cold]] void RefuseTooLong(InStream& stream, const Wanted& wanted,
+                                           std::string_view token);
+// Outside the native protocol, a word longer than `limit` bytes, whose byte `beyond` is the
+// first that does not fit.
+[[noreturn, gnu::cold]] void RefuseLongerThan(InStream& stream, const Wanted& wanted,
+                                              std::size_t limit, const char* beyond);
+// A line longer than `limit` bytes, whose first byte that does not fit stands `at`.
+[[noreturn, gnu::cold]] void RefuseLineLongerThan(InStream& stream, const Wanted& wanted,
+                                                  std::size_t limit, SequentialFile::Location at);
+// A value outside the range that `wanted` states.
+[[noreturn, gnu::cold]] void RefuseOutOfRange(InStream& stream, const Wanted& wanted,
+                                              std::string_view token);
+[[noreturn, gnu::cold]] void RefuseToken(InStream& stream, const Wanted& wanted,
+                                         std::string_view token);
+
+// The token of ReadWord(before, after) where it lies in the file's buffer: a token that is read
+// well is never copied. The view lasts until the stream reads again. Always inline, so that the
+// scans are compiled for the blanks, which every reader passes; `want` says what the reader
+// wanted only when the token is refused.
+template <typename Want>
+[[gnu::always_inline]] inline std::string_view TakeWord(InStream& stream, const CharSet& before,
+                                                        const CharSet& after, const Want& want) {
+  // A missing input or answer holds no token, like any exhausted stream.
+  if (stream.cur == EofChar) RefuseEnd(stream, want());
+  stream.skip(before);
+  if (stream.cur == EofChar) RefuseEnd(stream, want());
+  if (after.contains(stream.cur)) return {};  // only where the two sets differ
+  const std::string_view token = stream.f.TakeRun(after, TString::kMaxLength + 1);
+  if (token.size() > TString::kMaxLength) RefuseTooLong(stream, want(), token);
+  stream.NextChar();
+  return token;
+}
+
+template <typename Want>
+[[gnu::always_inline]] inline std::string_view TakeToken(InStream& stream, const Want& want) {
+  return TakeWord(stream, Blanks, Blanks, want);
+}
+
+}  // namespace kalvrin::readers
+
+#endif  // kalvrin/readers.h
+
+
+using kalvrin::readers::Wanted;
+
+std::string InStream::ReadLongWord(std::size_t max_length, const char* name) {
+  static constexpr kalvrin::Phrase kNone = {"", ""};
+  const Wanted wanted{&kNone, &kalvrin::readers::kAWord, name};
+  if (cur != EofChar) skip(Blanks);
+  if (cur == EofChar) kalvrin::readers::RefuseEnd(*this, wanted);
+  std::string token;
+  // Piece by piece, each as long as the file hands over at once; a token longer than
+  // `max_length` is refused as soon as its byte max_length + 1 is seen.
+  for (;;) {
+    const std::size_t room = max_length - token.size();
+    const std::string_view piece =
+        f.TakeRun(Blanks, std::min(room, kalvrin::SequentialFile::kMaxRun - 1) + 1);
+    if (piece.size() > room) {
+      if (!kalvrin::text_form.utf8) QUIT(_PE, kalvrin::Say(kalvrin::readers::kTooLong));
+      kalvrin::readers::RefuseLongerThan(*this, wanted, max_length, piece.data() + room);
+    }
+    token += piece;
+    NextChar();
+    if (Blanks.contains(cur) || cur == EofChar) return token;
+  }
+}
+
+std::string InStream::ReadLine(std::size_t max_length, const char* name) {
+  using namespace kalvrin::readers;
+  static constexpr CharSet kLineEnds{'\n', '\r'};
+  const Wanted wanted{nullptr, &kALine, name};
+  if (cur == EofChar) RefuseEnd(*this, wanted);
+  std::string line;
+  for (;;) {
+    if (cur == '\n') {
+      NextChar();
+      return line;
+    }
+    if (cur == EofChar) return line;
+    if (cur == '\r') {
+      // A carriage return ends the line only before a line feed or the end of the data.
+      NextChar();
+      if (cur == '\n' || cur == EofChar) continue;
+      if (line.size() == max_length) {
+        // The carriage return stands just before the current character, on its line.
+        auto at = f.LocationOfLast();
+        --at.column;
+        RefuseLineLongerThan(*this, wanted, max_length, at);
+      }
+      line += '\r';
+      continue;
+    }
+    const std::size_t room = max_length - line.size();
+    const std::string_view piece =
+        f.TakeRun(kLineEnds, std::min(room, kalvrin::SequentialFile::kMaxRun - 1) + 1);
+    if (piece.size() > room) {
+      RefuseLineLongerThan(*this, wanted, max_length, f.LocationOf(piece.data() + room));
+    }
+    line += piece;
+    NextChar();
+  }
+}
+
+std::vector<std::int64_t> InStream::ReadDecimals(std::size_t n, std::int64_t low, std::int64_t high,
+                                                 const char* name) {
+  using namespace kalvrin::readers;
+  constexpr std::size_t kFirstShare = std::size_t{1} << 16;
+  std::vector<std::int64_t> values;
+  // Room for the whole count at once, so that no value is copied as the vector grows: memory that
+  // is reserved and never written costs nothing. Where the system will not give that much (a
+  // count far beyond the data, as a contestant may write it, under a judge's limit of memory),
+  // a first share, and the vector grows with what is read.
+  try {
+    values.reserve(n);
+  } catch (const std::length_error&) {
+    values.reserve(kFirstShare);
+  } catch (const std::bad_alloc&) {
+    values.reserve(kFirstShare);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto want = [&] {
+      return Wanted{nullptr, &kAnInteger, name,    Wanted::Range::kIntegers,    low,
+                    high,    nullptr,     nullptr, static_cast<std::int64_t>(i)};
+    };
+    const std::string_view token = TakeToken(*this, want);
+    std::int64_t value;
+    if (!kalvrin::ParseShortDecimal(token, value)) {
+      std::int16_t code;
+      kalvrin::ParseDecimal(token, value, code);
+      if (code != 0) RefuseToken(*this, want(), token);
+    }
+    if (value < low || value > high) RefuseOutOfRange(*this, want(), token);
+    values.push_back(value);
+  }
+  return values;
+}
+
+#endif  // kalvrin/heap_readers.cpp
+// --- kalvrin/number_syntax.cpp
+#ifndef KALVRIN_INLINED_kalvrin_number_syntax_cpp
+#define KALVRIN_INLINED_kalvrin_number_syntax_cpp
+// Number syntax: the text of one token turned into an integer or a REAL.
+//
+// The syntax is decided here alone, character by character. The value of a real is the exactly
+// nearest REAL of M x 10^(X-F), ties to even, whatever the number of digits and the exponent:
+// the scanner hands the digits and the exponent to the library's own decimal conversion, which
+// gives the same fields on every processor and with either REAL.
+
 
 #include <algorithm>
 #include <cstddef>
@@ -3417,6 +3576,50 @@ void ParseReal(std::string_view text, REAL& value, std::int16_t& code) {
   code = 0;
   const kalvrin::extended::Fields& f = converted.value;
   value = REAL::FromBits(f.negative, f.biased_exponent, f.significand);
+}
+
+bool ParsePlainReal(std::string_view text, REAL& value) {
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  kalvrin::decimal::ScanRecord record;
+  const auto take_sign = [&] {
+    const bool negative = i < n && text[i] == '-';
+    i += static_cast<std::size_t>(negative || (i < n && text[i] == '+'));
+    return negative;
+  };
+  const auto take_digits = [&] {
+    const std::size_t start = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    return text.substr(start, i - start);
+  };
+  record.negative = take_sign();
+  record.integer_digits = take_digits();
+  if (record.integer_digits.empty()) return false;
+  if (i < n && text[i] == '.') {
+    ++i;
+    record.fraction_digits = take_digits();
+    if (record.fraction_digits.empty()) return false;
+  }
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    const bool negative = take_sign();
+    const std::string_view digits = take_digits();
+    if (digits.empty()) return false;
+    std::int32_t exponent = 0;
+    // Past 4998 the exponent is refused, so it need not be taken further.
+    for (const char digit : digits) {
+      exponent =
+          std::min(exponent * 10 + static_cast<std::int32_t>(DigitValue(digit)), kMaxExponent + 1);
+    }
+    if (exponent > kMaxExponent) return false;
+    record.exponent = negative ? -exponent : exponent;
+  }
+  if (i < n) return false;
+  const kalvrin::extended::Result converted = kalvrin::decimal::ToBinary(record);
+  if (converted.exception != kalvrin::extended::Exception::kNone) return false;  // an overflow
+  const kalvrin::extended::Fields& f = converted.value;
+  value = REAL::FromBits(f.negative, f.biased_exponent, f.significand);
+  return true;
 }
 
 }  // namespace kalvrin
@@ -4931,11 +5134,8 @@ constexpr Phrase kNativeReal = {"вещественное", "a real number"};
 constexpr Phrase kNativeInt64 = {"64-битное целое", "a 64-bit integer"};
 constexpr Phrase kNativeDecimal = {"десятичное целое", "a decimal integer"};
 constexpr Phrase kNativeInteger = {"целое", "an integer"};
-constexpr Phrase kAWord = {"слово", "a word"};
 constexpr Phrase kALongint = {"32-битное целое", "a 32-bit integer"};
-constexpr Phrase kAnInteger = {"целое", "an integer"};
 constexpr Phrase kARealNumber = {"вещественное число", "a real number"};
-constexpr Phrase kALine = {"строка", "a line"};
 constexpr Phrase kACharacter = {"символ", "a character"};
 
 constexpr Phrase kTooBigForInteger = {" Слишком большое число (ожидалось целое)",
@@ -4976,7 +5176,17 @@ void AppendWhere(TString& text, const InStream& stream, SequentialFile::Location
   text.Append(Say({", столбец ", ", column "})).AppendInteger(static_cast<std::int64_t>(at.column));
 }
 
-enum class Found : std::uint8_t { kToken, kEnd, kTooLong };
+enum class Found : std::uint8_t { kToken, kEnd, kTooLong, kLineTooLong };
+
+// In the native report a message holds 255 characters: a refused token is quoted up to here, so
+// that the location after it is kept.
+constexpr std::size_t kNativeQuotedBytes = 40;
+
+// Whether the refusal is in the native report's own form, which the native protocol has always
+// had: the readers that it never had say where in it too.
+bool InNativeForm(const Wanted& wanted) {
+  return !text_form.utf8 && wanted.native != nullptr;
+}
 
 // "k: expected an integer from 1 to 6, found "0" (output, line 2, column 3)": the reason first,
 // so that a judge that shows only the start of a message shows it.
@@ -4984,18 +5194,33 @@ enum class Found : std::uint8_t { kToken, kEnd, kTooLong };
                                   std::string_view token, SequentialFile::Location at,
                                   std::size_t limit) {
   TString text;
-  if (wanted.name != nullptr) text.Append(wanted.name).Append(": ");
+  // The native report joins a reader's message to others, so it begins with a space there.
+  if (!text_form.utf8) text += ' ';
+  if (wanted.name != nullptr) text.Append(wanted.name);
+  if (wanted.index >= 0) text.Append("[").AppendInteger(wanted.index).Append("]");
+  if (wanted.name != nullptr || wanted.index >= 0) text.Append(": ");
   text.Append(Say({"ожидалось ", "expected "})).Append(Say(*wanted.what));
   AppendRange(text, wanted);
   switch (found) {
     case Found::kToken:
-      text.Append(Say({", найдено \"", ", found \""})).AppendBytes(token).Append("\"");
+      text.Append(Say({", найдено \"", ", found \""}));
+      if (!text_form.utf8 && token.size() > kNativeQuotedBytes) {
+        text.AppendBytes(token.substr(0, kNativeQuotedBytes)).Append("...");
+      } else {
+        text.AppendBytes(token);
+      }
+      text.Append("\"");
       break;
     case Found::kEnd:
       text.Append(Say({", найден конец файла", ", found the end of the file"}));
       break;
     case Found::kTooLong:
       text.Append(Say({", найдено слово длиннее ", ", found a word longer than "}))
+          .AppendInteger(static_cast<std::int64_t>(limit));
+      text.Append(Say({" байт", " bytes"}));
+      break;
+    case Found::kLineTooLong:
+      text.Append(Say({", найдена строка длиннее ", ", found a line longer than "}))
           .AppendInteger(static_cast<std::int64_t>(limit));
       text.Append(Say({" байт", " bytes"}));
       break;
@@ -5024,29 +5249,6 @@ enum class Found : std::uint8_t { kToken, kEnd, kTooLong };
   return text;
 }
 
-// The token of ReadWord(before, after) where it lies in the file's buffer: a token that is read
-// well is never copied. The view lasts until the stream reads again. Always inline, so that the
-// scans are compiled for the blanks, which every reader passes; `want` says what the reader
-// wanted only when the token is refused.
-template <typename Want>
-[[gnu::always_inline]] inline std::string_view TakeWord(InStream& stream, const CharSet& before,
-                                                        const CharSet& after, const Want& want) {
-  // A missing input or answer holds no token, like any exhausted stream.
-  if (stream.cur == EofChar) RefuseEnd(stream, want());
-  stream.skip(before);
-  if (stream.cur == EofChar) RefuseEnd(stream, want());
-  if (after.contains(stream.cur)) return {};  // only where the two sets differ
-  const std::string_view token = stream.f.TakeRun(after, TString::kMaxLength + 1);
-  if (token.size() > TString::kMaxLength) RefuseTooLong(stream, want(), token);
-  stream.NextChar();
-  return token;
-}
-
-template <typename Want>
-[[gnu::always_inline]] inline std::string_view TakeToken(InStream& stream, const Want& want) {
-  return TakeWord(stream, Blanks, Blanks, want);
-}
-
 std::int64_t DecimalOf(InStream& stream, std::string_view token, const Wanted& wanted) {
   std::int64_t value;
   std::int16_t code;
@@ -5066,17 +5268,17 @@ REAL RealOf(InStream& stream, std::string_view token, const Wanted& wanted) {
 }  // namespace
 
 void RefuseEnd(InStream& stream, const Wanted& wanted) {
-  if (!text_form.utf8) stream.QUIT(_PE, Say(kUnexpectedEnd));
+  if (InNativeForm(wanted)) stream.QUIT(_PE, Say(kUnexpectedEnd));
   RefuseLocated(stream, wanted, Found::kEnd, {}, stream.f.LocationOfNext());
 }
 
 void RefuseTooLong(InStream& stream, const Wanted& wanted, std::string_view token) {
-  if (!text_form.utf8) stream.QUIT(_PE, Say(kTooLong));
+  if (InNativeForm(wanted)) stream.QUIT(_PE, Say(kTooLong));
   RefuseLocated(stream, wanted, Found::kTooLong, {}, stream.f.LocationOf(token.data()));
 }
 
 void RefuseToken(InStream& stream, const Wanted& wanted, std::string_view token) {
-  if (!text_form.utf8) stream.QUIT(_PE, NativeRefusal(token, *wanted.native));
+  if (InNativeForm(wanted)) stream.QUIT(_PE, NativeRefusal(token, *wanted.native));
   RefuseLocated(stream, wanted, Found::kToken, token, stream.f.LocationOf(token.data()));
 }
 
@@ -5085,11 +5287,15 @@ void RefuseLongerThan(InStream& stream, const Wanted& wanted, std::size_t limit,
   RefuseLocated(stream, wanted, Found::kTooLong, {}, stream.f.LocationOf(beyond), limit);
 }
 
+void RefuseLineLongerThan(InStream& stream, const Wanted& wanted, std::size_t limit,
+                          SequentialFile::Location at) {
+  RefuseLocated(stream, wanted, Found::kLineTooLong, {}, at, limit);
+}
+
 // A value outside the reader's range: in the native report "целое от 1 до 6" (an integer from 1
 // to 6) or "вещественное от ..." (a real number from ...).
-[[noreturn, gnu::cold]] void RefuseOutOfRange(InStream& stream, const Wanted& wanted,
-                                              std::string_view token) {
-  if (!text_form.utf8) {
+void RefuseOutOfRange(InStream& stream, const Wanted& wanted, std::string_view token) {
+  if (InNativeForm(wanted)) {
     const Phrase& kind = wanted.range == Wanted::Range::kReals ? kNativeReal : kNativeInteger;
     stream.QUIT(_PE, NativeRefusal(token, kind, &wanted));
   }
@@ -5234,6 +5440,34 @@ REAL InStream::ReadReal(REAL low, REAL high, const char* name) {
   const REAL value = RealOf(*this, token, want());
   if (value < low || value > high) RefuseOutOfRange(*this, want(), token);
   return value;
+}
+
+REAL InStream::ReadPlainReal(const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [name] { return Wanted{nullptr, &kARealNumber, name}; };
+  const std::string_view token = TakeToken(*this, want);
+  REAL value;
+  if (!kalvrin::ParsePlainReal(token, value)) RefuseToken(*this, want(), token);
+  return value;
+}
+
+REAL InStream::ReadPlainReal(REAL low, REAL high, const char* name) {
+  using namespace kalvrin::readers;
+  const auto want = [&] {
+    return Wanted{nullptr, &kARealNumber, name, Wanted::Range::kReals, 0, 0, &low, &high};
+  };
+  const std::string_view token = TakeToken(*this, want);
+  REAL value;
+  if (!kalvrin::ParsePlainReal(token, value)) RefuseToken(*this, want(), token);
+  if (value < low || value > high) RefuseOutOfRange(*this, want(), token);
+  return value;
+}
+
+bool InStream::AtLineEnd() {
+  static constexpr CharSet kSpaces{' ', '\t'};
+  skip(kSpaces);
+  if (cur == '\r') return f.AtEnd() || f.Peek() == '\n';
+  return cur == '\n' || cur == EofChar;
 }
 
 #endif  // kalvrin/readers.cpp
