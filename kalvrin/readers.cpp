@@ -20,9 +20,9 @@ constexpr Phrase kNativeReal = {"вещественное", "a real number"};
 constexpr Phrase kNativeInt64 = {"64-битное целое", "a 64-bit integer"};
 constexpr Phrase kNativeDecimal = {"десятичное целое", "a decimal integer"};
 constexpr Phrase kNativeInteger = {"целое", "an integer"};
-constexpr Phrase kALongint = {"32-битное целое", "a 32-bit integer"};
-constexpr Phrase kARealNumber = {"вещественное число", "a real number"};
-constexpr Phrase kACharacter = {"символ", "a character"};
+constexpr Phrase kALongint = {"ожидалось 32-битное целое", "a 32-bit integer"};
+constexpr Phrase kARealNumber = {"ожидалось вещественное число", "a real number"};
+constexpr Phrase kACharacter = {"ожидался символ", "a character"};
 
 constexpr Phrase kTooBigForInteger = {" Слишком большое число (ожидалось целое)",
                                       " Too large a number (an integer expected)"};
@@ -85,7 +85,7 @@ bool InNativeForm(const Wanted& wanted) {
   if (wanted.name != nullptr) text.Append(wanted.name);
   if (wanted.index >= 0) text.Append("[").AppendInteger(wanted.index).Append("]");
   if (wanted.name != nullptr || wanted.index >= 0) text.Append(": ");
-  text.Append(Say({"ожидалось ", "expected "})).Append(Say(*wanted.what));
+  text.Append(Say({"", "expected "})).Append(Say(*wanted.what));
   AppendRange(text, wanted);
   switch (found) {
     case Found::kToken:

@@ -15,10 +15,11 @@ inline constexpr Phrase kUnexpectedEnd = {" Неожиданный конец ф
 inline constexpr Phrase kTooLong = {" Слишком длинная строка во входном файле",
                                     " Too long a token in the file"};
 
-// What the readers expected, in the others' "expected ..., found ...".
-inline constexpr Phrase kAWord = {"слово", "a word"};
-inline constexpr Phrase kAnInteger = {"целое", "an integer"};
-inline constexpr Phrase kALine = {"строка", "a line"};
+// What the readers expected, in the others' "expected ..., found ..."; the Russian text carries
+// its own verb, which agrees with the noun.
+inline constexpr Phrase kAWord = {"ожидалось слово", "a word"};
+inline constexpr Phrase kAnInteger = {"ожидалось целое", "an integer"};
+inline constexpr Phrase kALine = {"ожидалась строка", "a line"};
 
 // What a reader expected, for its refusals: in the native report as `native` says, in the
 // others as `what` of the value called `name`, within low..high where `range` says so. A reader

@@ -3220,10 +3220,11 @@ inline constexpr Phrase kUnexpectedEnd = {" Неожиданный конец ф
 inline constexpr Phrase kTooLong = {" Слишком длинная строка во входном файле",
                                     " Too long a token in the file"};
 
-// What the readers expected, in the others' "expected ..., found ...".
-inline constexpr Phrase kAWord = {"слово", "a word"};
-inline constexpr Phrase kAnInteger = {"целое", "an integer"};
-inline constexpr Phrase kALine = {"строка", "a line"};
+// What the readers expected, in the others' "expected ..., found ..."; the Russian text carries
+// its own verb, which agrees with the noun.
+inline constexpr Phrase kAWord = {"ожидалось слово", "a word"};
+inline constexpr Phrase kAnInteger = {"ожидалось целое", "an integer"};
+inline constexpr Phrase kALine = {"ожидалась строка", "a line"};
 
 // What a reader expected, for its refusals: in the native report as `native` says, in the
 // others as `what` of the value called `name`, within low..high where `range` says so. A reader
@@ -5134,9 +5135,9 @@ constexpr Phrase kNativeReal = {"вещественное", "a real number"};
 constexpr Phrase kNativeInt64 = {"64-битное целое", "a 64-bit integer"};
 constexpr Phrase kNativeDecimal = {"десятичное целое", "a decimal integer"};
 constexpr Phrase kNativeInteger = {"целое", "an integer"};
-constexpr Phrase kALongint = {"32-битное целое", "a 32-bit integer"};
-constexpr Phrase kARealNumber = {"вещественное число", "a real number"};
-constexpr Phrase kACharacter = {"символ", "a character"};
+constexpr Phrase kALongint = {"ожидалось 32-битное целое", "a 32-bit integer"};
+constexpr Phrase kARealNumber = {"ожидалось вещественное число", "a real number"};
+constexpr Phrase kACharacter = {"ожидался символ", "a character"};
 
 constexpr Phrase kTooBigForInteger = {" Слишком большое число (ожидалось целое)",
                                       " Too large a number (an integer expected)"};
@@ -5199,7 +5200,7 @@ bool InNativeForm(const Wanted& wanted) {
   if (wanted.name != nullptr) text.Append(wanted.name);
   if (wanted.index >= 0) text.Append("[").AppendInteger(wanted.index).Append("]");
   if (wanted.name != nullptr || wanted.index >= 0) text.Append(": ");
-  text.Append(Say({"ожидалось ", "expected "})).Append(Say(*wanted.what));
+  text.Append(Say({"", "expected "})).Append(Say(*wanted.what));
   AppendRange(text, wanted);
   switch (found) {
     case Found::kToken:
