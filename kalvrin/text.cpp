@@ -145,17 +145,18 @@ TString FormatList(std::string_view pattern, const FormatArgument* arguments, st
     }
     if (c == '{') {
       const std::size_t close = pattern.find('}', i);
-      const std::string_view spec = close == std::string_view::npos
-                                        ? std::string_view()
-                                        : pattern.substr(i + 1, close - i - 1);
+      const std::string_view placeholder = close == std::string_view::npos
+                                               ? std::string_view()
+                                               : pattern.substr(i + 1, close - i - 1);
       int digits = -1;
       bool valid = close != std::string_view::npos;
-      if (valid && !spec.empty()) {
-        valid = spec.size() > 2 && spec.substr(0, 2) == ":." && spec.size() <= 6;
+      if (valid && !placeholder.empty()) {
+        valid =
+            placeholder.size() > 2 && placeholder.substr(0, 2) == ":." && placeholder.size() <= 6;
         digits = 0;
-        for (std::size_t k = 2; valid && k < spec.size(); ++k) {
-          valid = spec[k] >= '0' && spec[k] <= '9';
-          digits = digits * 10 + (spec[k] - '0');
+        for (std::size_t k = 2; valid && k < placeholder.size(); ++k) {
+          valid = placeholder[k] >= '0' && placeholder[k] <= '9';
+          digits = digits * 10 + (placeholder[k] - '0');
         }
       }
       if (valid && next < count) {

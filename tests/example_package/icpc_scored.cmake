@@ -1,5 +1,5 @@
 # Run by ctest in script mode: does with the scored ICPC package what a judge of the format does
-# (spec/2025-09.md, "Scoring test cases"). problem.yaml says `type: scoring`; the output validator
+# (the format's 2025-09 text, "Scoring test cases"). problem.yaml says `type: scoring`; the output validator
 # is built by its own build script in a copy of its directory, with nothing on the search path but
 # a shell and the compiler; each test's answer is judged as BAPCtools checks an answer; each
 # submission is compiled and run on every test, and judged with the output_validator_args of its
